@@ -1,0 +1,29 @@
+// Readers take file names, so each fuzz input is written to a private scratch file first.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+
+namespace tarnwick::fuzz {
+
+inline std::string ScratchDir() {
+    static std::string dir = [] {
+        char tmpl[] = "/tmp/tarnwick-fuzz-XXXXXX";
+        const char* d = mkdtemp(tmpl);
+        return std::string(d ? d : "/tmp");
+    }();
+    return dir;
+}
+
+inline std::string WriteInput(const char* name, const uint8_t* data, size_t size) {
+    const std::string path = ScratchDir() + "/" + name;
+    if (FILE* f = std::fopen(path.c_str(), "wb")) {
+        if (size) std::fwrite(data, 1, size, f);
+        std::fclose(f);
+    }
+    return path;
+}
+
+}  // namespace tarnwick::fuzz
