@@ -1,0 +1,37 @@
+// An off-screen picture surface: blank at a given size, or decoded from a JPEG file.
+// Pixels are kept as QImage::Format_RGB32, the format the painter copies and stretches fastest.
+#pragma once
+
+#include <QImage>
+
+#include <string>
+
+namespace tarnwick {
+
+inline constexpr const char* LogNullSize = "null size .";
+inline constexpr const char* LogCannotCreateBitmap1 = "Cannot create compatible bitmap 1 (%d x %d)";
+
+class ImageSurface {
+public:
+    ImageSurface() = default;
+    virtual ~ImageSurface() = default;
+    ImageSurface(const ImageSurface&) = delete;
+    ImageSurface& operator=(const ImageSurface&) = delete;
+
+    // Makes a surface of w x h pixels with undefined content. A size that is not positive logs
+    // "null size ."; a surface that cannot be allocated (or exceeds MaxPicturePixels) logs
+    // "Cannot create compatible bitmap 1 (w x h)". Failures append to "log.txt" and leave no surface.
+    bool Create(int w, int h);
+
+    // Decodes a JPEG file (see JpegDecoder for ".jsm" files) onto a new surface of the picture's size.
+    // An unreadable or missing file gives false without a message.
+    bool LoadJpeg(const std::string& path);
+
+    bool IsValid() const { return !surface.isNull(); }
+
+    QImage surface;
+    int width = 0;
+    int height = 0;
+};
+
+}  // namespace tarnwick
