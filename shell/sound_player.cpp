@@ -1,0 +1,113 @@
+// The wave player: one SDL audio device with a small buffer, opened lazily on the first sound;
+// each wave is converted to the device's format, queued, and waited for until it has drained.
+#include "shell/sound_player.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+namespace tarnwick {
+
+namespace {
+
+constexpr Uint16 kBufferSamples = 512;
+constexpr Uint32 kMaxWaveBytes = 64u * 1024u * 1024u;  // far beyond any game sound
+constexpr Uint32 kDrainSlackMs = 2000;                  // a stalled device never holds the game longer
+
+}  // namespace
+
+SoundPlayer::~SoundPlayer() {
+    if (device_ != 0) SDL_CloseAudioDevice(device_);
+    if (audioInitialised_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SoundPlayer::EnsureDevice() {
+    if (triedOpen_) return device_ != 0;
+    triedOpen_ = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    audioInitialised_ = true;
+    SDL_AudioSpec want;
+    SDL_zero(want);
+    want.freq = 44100;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = kBufferSamples;
+    SDL_AudioSpec have;
+    SDL_zero(have);
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
+                                  SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    if (device_ == 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        audioInitialised_ = false;
+        return false;
+    }
+    freq_ = have.freq;
+    format_ = have.format;
+    channels_ = have.channels;
+    samples_ = have.samples;
+    return true;
+}
+
+void SoundPlayer::Play(const std::string& file) {
+    if (!EnsureDevice()) return;
+    SDL_AudioSpec wave;
+    Uint8* waveBytes = nullptr;
+    Uint32 waveLength = 0;
+    if (SDL_LoadWAV(file.c_str(), &wave, &waveBytes, &waveLength) == nullptr) return;
+    if (waveLength == 0 || waveLength > kMaxWaveBytes) {
+        SDL_FreeWAV(waveBytes);
+        return;
+    }
+
+    SDL_AudioCVT cvt;
+    const int needed = SDL_BuildAudioCVT(&cvt, wave.format, wave.channels, wave.freq, format_, channels_, freq_);
+    if (needed < 0) {
+        SDL_FreeWAV(waveBytes);
+        return;
+    }
+    Uint8* data = waveBytes;
+    Uint32 length = waveLength;
+    Uint8* converted = nullptr;
+    if (needed > 0) {
+        cvt.len = static_cast<int>(waveLength);
+        converted = static_cast<Uint8*>(SDL_malloc(static_cast<size_t>(waveLength) * static_cast<size_t>(cvt.len_mult)));
+        if (converted == nullptr) {
+            SDL_FreeWAV(waveBytes);
+            return;
+        }
+        std::memcpy(converted, waveBytes, waveLength);
+        cvt.buf = converted;
+        if (SDL_ConvertAudio(&cvt) != 0) {
+            SDL_free(converted);
+            SDL_FreeWAV(waveBytes);
+            return;
+        }
+        data = converted;
+        length = static_cast<Uint32>(cvt.len_cvt);
+    }
+
+    SDL_ClearQueuedAudio(device_);
+    const bool queued = SDL_QueueAudio(device_, data, length) == 0;
+    if (converted) SDL_free(converted);
+    SDL_FreeWAV(waveBytes);
+    if (!queued) return;
+
+    const Uint32 bytesPerSecond =
+        static_cast<Uint32>(freq_) * channels_ * (SDL_AUDIO_BITSIZE(format_) / 8u);
+    const Uint32 soundMs = bytesPerSecond ? static_cast<Uint32>(static_cast<Uint64>(length) * 1000u / bytesPerSecond) : 0;
+    const Uint32 bufferMs = freq_ > 0 ? static_cast<Uint32>(samples_) * 1000u / static_cast<Uint32>(freq_) + 1u : 12u;
+    SDL_PauseAudioDevice(device_, 0);
+    const Uint64 start = SDL_GetTicks64();
+    while (SDL_GetQueuedAudioSize(device_) > 0 && SDL_GetTicks64() - start < soundMs + kDrainSlackMs) SDL_Delay(2);
+    // The last buffer handed to the device is still playing when the queue reads empty.
+    SDL_Delay(bufferMs);
+    SDL_PauseAudioDevice(device_, 1);
+    SDL_ClearQueuedAudio(device_);
+}
+
+SoundPlayer& GameSoundPlayer() {
+    static SoundPlayer player;
+    return player;
+}
+
+}  // namespace tarnwick

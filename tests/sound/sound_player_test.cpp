@@ -1,0 +1,120 @@
+// The wave player on the dummy audio driver: a real wave plays to its end, and files that are
+// missing or unreadable return at once without a word.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <unistd.h>
+
+#include "shell/sound_player.h"
+
+namespace tarnwick {
+namespace {
+
+namespace fs = std::filesystem;
+
+void Put16(std::string& s, uint16_t v) {
+    s += static_cast<char>(v & 0xff);
+    s += static_cast<char>(v >> 8);
+}
+void Put32(std::string& s, uint32_t v) {
+    Put16(s, static_cast<uint16_t>(v & 0xffff));
+    Put16(s, static_cast<uint16_t>(v >> 16));
+}
+
+// A PCM wave of `ms` milliseconds: a rising and falling ramp, 8 or 16 bits, mono.
+std::string MakeWave(uint32_t rate, uint16_t bits, uint32_t ms) {
+    const uint32_t frames = rate * ms / 1000;
+    const uint16_t bytes = bits / 8;
+    std::string data;
+    for (uint32_t i = 0; i < frames; ++i) {
+        const int level = static_cast<int>(i % 64) - 32;
+        if (bits == 8) data += static_cast<char>(128 + level * 2);
+        else Put16(data, static_cast<uint16_t>(static_cast<int16_t>(level * 500)));
+    }
+    std::string w = "RIFF";
+    Put32(w, 36 + static_cast<uint32_t>(data.size()));
+    w += "WAVEfmt ";
+    Put32(w, 16);
+    Put16(w, 1);  // PCM
+    Put16(w, 1);  // mono
+    Put32(w, rate);
+    Put32(w, rate * bytes);
+    Put16(w, bytes);
+    Put16(w, bits);
+    w += "data";
+    Put32(w, static_cast<uint32_t>(data.size()));
+    return w + data;
+}
+
+class SoundPlayerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("tarnwick_sound_" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string Write(const std::string& name, const std::string& bytes) {
+        std::ofstream(dir / name, std::ios::binary) << bytes;
+        return (dir / name).string();
+    }
+    static double Millis(const std::function<void()>& f) {
+        const auto t0 = std::chrono::steady_clock::now();
+        f();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    }
+    fs::path dir;
+};
+
+TEST_F(SoundPlayerTest, PlaysARealWaveToItsEnd) {
+    SoundPlayer player;
+    // Two formats: one the device may take as it is, one that needs converting.
+    for (auto [rate, bits] : {std::pair<uint32_t, uint16_t>{44100, 16}, {11025, 8}}) {
+        SCOPED_TRACE(rate);
+        const std::string path = Write("beep.wav", MakeWave(rate, bits, 300));
+        const double ms = Millis([&] { player.Play(path); });
+        ASSERT_TRUE(player.HasDevice());
+        EXPECT_GE(ms, 250.0);   // it waited for the sound
+        EXPECT_LT(ms, 3000.0);  // and returned
+    }
+}
+
+TEST_F(SoundPlayerTest, MissingOrUnreadableFilesPlayNothing) {
+    SoundPlayer player;
+    const std::string cases[] = {
+        (dir / "no-such.wav").string(),
+        Write("text.wav", "this is not a wave file\n"),
+        Write("empty.wav", ""),
+        Write("cut.wav", MakeWave(22050, 16, 200).substr(0, 30)),
+    };
+    for (const std::string& path : cases) {
+        SCOPED_TRACE(path);
+        EXPECT_LT(Millis([&] { player.Play(path); }), 200.0);
+    }
+    // The player is still usable afterwards.
+    const std::string good = Write("ok.wav", MakeWave(22050, 16, 100));
+    EXPECT_GE(Millis([&] { player.Play(good); }), 80.0);
+}
+
+TEST_F(SoundPlayerTest, NoAudioDeviceIsSilence) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    {
+        SoundPlayer player;
+        const std::string good = Write("ok.wav", MakeWave(22050, 16, 500));
+        EXPECT_LT(Millis([&] { player.Play(good); }), 200.0);
+        EXPECT_FALSE(player.HasDevice());
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+}  // namespace
+}  // namespace tarnwick
