@@ -24,7 +24,7 @@ inline std::unique_ptr<GameState> EmptyGame() {
 }
 
 // Adds a present tile and returns its reference; keeps the counts in step.
-inline TileRef AddTile(GameState& g, int32_t layer, int32_t x, int32_t y, int32_t face, int32_t w = kTileW,
+inline TileRef PlaceTile(GameState& g, int32_t layer, int32_t x, int32_t y, int32_t face, int32_t w = kTileW,
                        int32_t h = kTileH) {
     const int32_t slot = g.layerTileCount[layer]++;
     g.tiles[layer][slot] = TileSlot{x, y, w, h, face, 1};
@@ -37,7 +37,7 @@ inline TileRef AddTile(GameState& g, int32_t layer, int32_t x, int32_t y, int32_
 // A single row of tiles on layer 0 with the given faces, left to right from (100, 100).
 template <size_t N>
 inline void AddRow(GameState& g, const int32_t (&faces)[N], int32_t y = 100) {
-    for (size_t i = 0; i < N; ++i) AddTile(g, 0, 100 + static_cast<int32_t>(i) * kTileW, y, faces[i]);
+    for (size_t i = 0; i < N; ++i) PlaceTile(g, 0, 100 + static_cast<int32_t>(i) * kTileW, y, faces[i]);
 }
 
 inline int PresentCount(const GameState& g) {

@@ -1,20 +1,27 @@
-// Thousands of random clicks and commands on random boards; after every step the tile count,
+// Thousands of random clicks and commands on random dealt boards; after every step the tile count,
 // the undo history and the selection must still describe the board exactly.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <set>
 #include <utility>
 
 #include "board/commands.h"
+#include "board/deal.h"
 #include "board/play.h"
 #include "board/rules.h"
+#include "tests/board/deal_support.h"
 #include "tests/board/hand_board.h"
 #include "tests/support/fake_host.h"
 
 namespace tarnwick {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::FakeHost;
 using testing::PresentCount;
 
@@ -38,30 +45,34 @@ private:
     std::mt19937& rng_;
 };
 
-// A random stack of up to four layers; faces come in pairs and the recorded solution pairs
-// the tiles in the order they were made, so demo and training have something to replay.
-std::unique_ptr<GameState> RandomBoard(std::mt19937& rng) {
-    auto g = testing::EmptyGame();
-    const int pairs = 2 + static_cast<int>(rng() % 30);
-    const int kinds = 1 + static_cast<int>(rng() % 8);
-    const int layers = 1 + static_cast<int>(rng() % 4);
-    for (int p = 0; p < pairs; ++p) {
-        const int32_t face = static_cast<int32_t>(rng() % kinds);
-        TileRef t[2];
-        for (auto& r : t) {
-            int32_t layer = static_cast<int32_t>(rng() % layers);
-            if (g->layerTileCount[layer] >= MaxSlotsPerLayer) layer = 0;
-            r = testing::AddTile(*g, layer, static_cast<int32_t>(rng() % 24) * 20 + 100,
-                                 static_cast<int32_t>(rng() % 12) * 25 + 100, face);
-        }
-        g->solution[p] = {t[0], t[1]};
-    }
-    g->solutionPairCount = pairs;
+// A random layout, dealt as a new game deals it; empty when the deal refuses the layout.
+std::unique_ptr<GameState> RandomDealtBoard(std::mt19937& rng, const Tileset& ts) {
+    auto g = testing::EmptyBoard();
+    testing::RandomLayout(*g, rng, 60);
+    g->rng.state = rng();
+    g->faceKinds = 8 + static_cast<int32_t>(rng() % 8);
+    g->kindsB = 4;
+    g->kindCopiesA = 8;
+    g->kindCopiesB = 4;
+    testing::MovingClockHost dealer(rng());
+    if (!Deal(*g, dealer, ts, g->tileTotal, g->faceKinds - g->kindsB, g->kindCopiesA, g->kindsB, g->kindCopiesB,
+              {50, MaxFaceDrawsPerPair}))
+        return nullptr;  // layouts that need many starts cost time and add nothing here
+    ResetBoard(*g);
+    g->tilesLeft = g->tileTotal;
+    g->gameStarted = 1;
     g->timeLimitSeconds = 200;
     g->difficulty = 1 + static_cast<int32_t>(rng() % 3);
     g->layerStep = static_cast<int32_t>(rng() % 8);
     return g;
 }
+
+// Two rows of six on the bottom layer and a row of four resting on them, in design units.
+const char* kPyramid =
+    "Pyramid\n0 16\n4 4 0 0\n4 4 0 0\n4 4 0 0\n300 200 100\n"
+    "0 100 100 40 50\n0 139 100 40 50\n0 178 100 40 50\n0 217 100 40 50\n0 256 100 40 50\n0 295 100 40 50\n"
+    "0 100 150 40 50\n0 139 150 40 50\n0 178 150 40 50\n0 217 150 40 50\n0 256 150 40 50\n0 295 150 40 50\n"
+    "1 139 125 40 50\n1 178 125 40 50\n1 217 125 40 50\n1 256 125 40 50\n";
 
 void CheckBoard(const GameState& g) {
     if (g.trainingActive == 1) {
@@ -89,10 +100,20 @@ void CheckBoard(const GameState& g) {
 }
 
 TEST(PlaySoak, RandomClicksAndCommandsKeepTheBoardConsistent) {
+    const fs::path dir = fs::temp_directory_path() / ("tarnwick_soak_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string pyramid = (dir / "pyramid.lev").string();
+    std::ofstream(pyramid, std::ios::binary) << kPyramid;
+    std::ofstream(dir / "faces.til", std::ios::binary) << "Faces\n0 0 10 10 A\n10 0 10 10 B\n20 0 10 10 C\n30 0 10 10 D\n";
+    const Tileset ts = testing::MakeTileset(20);
+    Tileset live;
     std::mt19937 rng(20261212);
-    int removals = 0, ends = 0;
-    for (int board = 0; board < 60; ++board) {
-        auto g = RandomBoard(rng);
+    int boards = 0, removals = 0, ends = 0, newGames = 0;
+    for (int attempt = 0; attempt < 80; ++attempt) {
+        auto g = RandomDealtBoard(rng, ts);
+        if (!g) continue;
+        ++boards;
+        CopyPath(g->tilesetPath, (dir / "faces.til").string().c_str());
         RandomHost host(rng);
         for (int step = 0; step < 300; ++step) {
             const unsigned r = rng() % 100;
@@ -134,17 +155,22 @@ TEST(PlaySoak, RandomClicksAndCommandsKeepTheBoardConsistent) {
                 RunDemoAtSpeed(*g, host, CmdDemoSpeed100 + static_cast<int>(rng() % 3));
             } else if (r < 96) {
                 StartTraining(*g, host);
-            } else {
+            } else if (r < 99) {
                 g->paused = 1 - g->paused;
+            } else {
+                newGames += StartNewGame(*g, host, live, pyramid) ? 1 : 0;
             }
             CheckBoard(*g);
             if (::testing::Test::HasFatalFailure()) return;
         }
         ends += host.endOfGameRuns;
     }
-    // The walk must really play: pairs come off and games end.
-    EXPECT_GT(removals, 100);
-    EXPECT_GT(ends, 0);
+    fs::remove_all(dir);
+    // The walk must really play: boards dealt, pairs taken off, games ended, new games dealt.
+    EXPECT_GT(boards, 40);
+    EXPECT_GT(removals, 500);
+    EXPECT_GT(ends, 5);
+    EXPECT_GT(newGames, 5);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace tarnwick {
 namespace {
 
 using testing::AddRow;
-using testing::AddTile;
+using testing::PlaceTile;
 using testing::FakeHost;
 
 const TileRef kMiss{-1, -1};
@@ -28,8 +28,8 @@ std::unique_ptr<GameState> MixedBoard() {
     AddRow(*g, {0, 1, 0, 1, 2, 2});
     const int32_t block[3][2] = {{7, 8}, {9, 9}, {10, 11}};
     for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < 2; ++c) AddTile(*g, 0, 500 + c * testing::kTileW, 300 + r * testing::kTileH, block[r][c]);
-    AddTile(*g, 1, 105, 110, 3, 30, 30);
+        for (int c = 0; c < 2; ++c) PlaceTile(*g, 0, 500 + c * testing::kTileW, 300 + r * testing::kTileH, block[r][c]);
+    PlaceTile(*g, 1, 105, 110, 3, 30, 30);
     return g;
 }
 
@@ -201,7 +201,7 @@ TEST(TurnFlow, RemovalLeavingNoPairLosesAndEveryLaterHitLosesAgain) {
 TEST(TurnFlow, SoundSwitchOffSilencesEveryEventButNoMessage) {
     auto g = testing::EmptyGame();
     AddRow(*g, {5, 5, 6});
-    AddTile(*g, 0, 600, 400, 6);
+    PlaceTile(*g, 0, 600, 400, 6);
     g->soundOn = 0;
     g->timeLimitSeconds = 10;
     g->deadlineTicks = g->clockTicks = 50000;
