@@ -5,6 +5,7 @@
 #include "board/deal.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <vector>
 
@@ -36,33 +37,9 @@ void RunWindow(const GameState& g, int32_t layer, const TileSlot& t, int32_t& lo
     }
 }
 
-// True when t may join its row: no placed position of its row lies in its window, or t extends
-// the placed run at its right or its left end (within 4 pixels).
-bool ExtendsRun(const GameState& g, int32_t layer, int32_t slot) {
-    const TileSlot& t = g.tiles[layer][slot];
-    int32_t lo, hi;
-    RunWindow(g, layer, t, lo, hi);
-    bool any = false;
-    int32_t least = 0, greatest = 0;
-    for (int32_t s = 0; s < UsedSlots(g, layer); ++s) {
-        if (s == slot || g.dealtMark[layer][s] == 0) continue;
-        const TileSlot& b = g.tiles[layer][s];
-        if (!DealRow(t, b) || b.x < lo || b.x > hi) continue;
-        if (!any || b.x < least) least = b.x;
-        if (!any || b.right() > greatest) greatest = b.right();
-        any = true;
-    }
-    if (!any) return true;
-    const int32_t runLeft = std::min(hi, least);
-    const int32_t runRight = std::max(lo, greatest);
-    return Distance(t.x, runRight) < 5 || Distance(t.right(), runLeft) < 5;
-}
-
 // The second tile of a pair neither rests on the first, nor sits right above or below it, nor
 // touches it within its row.
-bool ApartFromFirst(const GameState& g, TileRef tr, TileRef fr) {
-    const TileSlot& t = g.At(tr);
-    const TileSlot& f = g.At(fr);
+bool ApartFromFirst(const TileSlot& t, TileRef tr, const TileSlot& f, TileRef fr) {
     if (CornerInside(f, t) || SameColumnOverlap(f, t)) return false;
     if (tr.layer != fr.layer) return !(Distance(t.x, f.x) < 5 && Distance(t.y, f.y) < 5);
     if (tr == fr) return false;
@@ -75,34 +52,141 @@ bool ApartFromFirst(const GameState& g, TileRef tr, TileRef fr) {
     return true;
 }
 
-// Everything beneath t (in the layers below) is already placed.
-bool Supported(const GameState& g, int32_t layer, const TileSlot& t) {
-    for (int32_t l = 0; l < layer; ++l) {
-        for (int32_t s = 0; s < UsedSlots(g, l); ++s) {
-            if (g.dealtMark[l][s] != 0) continue;
-            const TileSlot& b = g.tiles[l][s];
-            if (CornerInside(b, t) || SameColumnOverlap(b, t)) return false;
-        }
-    }
-    return true;
+// Groups (key, value) pairs by key into offsets and values, each key's values in their order.
+void Group(int32_t keys, const std::vector<std::pair<int32_t, int32_t>>& pairs, std::vector<int32_t>& start,
+           std::vector<int32_t>& values) {
+    start.assign(static_cast<size_t>(keys) + 1, 0);
+    for (const auto& p : pairs) ++start[p.first + 1];
+    for (int32_t k = 0; k < keys; ++k) start[k + 1] += start[k];
+    values.assign(pairs.size(), 0);
+    std::vector<int32_t> next(start.begin(), start.end() - 1);
+    for (const auto& p : pairs) values[next[p.first]++] = p.second;
 }
 
-// Lists in `candidates` every position that may receive the next tile, layer by layer from the
-// bottom and within a layer from the last slot down.
-void ScanCandidates(GameState& g) {
-    g.candidateCount = 0;
-    const bool second = g.dealRound % 2 == 0;
-    for (int32_t layer = 0; layer < UsedLayers(g); ++layer) {
-        for (int32_t s = UsedSlots(g, layer) - 1; s >= 0; --s) {
-            if (g.dealtMark[layer][s] != 0) continue;
-            const TileSlot& t = g.tiles[layer][s];
-            if (!Supported(g, layer, t)) continue;
-            if (second && !ApartFromFirst(g, {layer, s}, g.dealFirst)) continue;
-            if (!ExtendsRun(g, layer, s)) continue;
-            g.candidates[g.candidateCount++] = {layer, s};
+// The positions of the layout with what a candidate scan asks worked out once, so that a scan
+// costs one short test per position: how many unplaced positions lie beneath each one, and the
+// extent of the placed run of its row. Positions are numbered in scan order: layers from the
+// bottom, within a layer from the last slot down. Placing a position updates the counts of the
+// positions that rest on it and the runs of the positions whose row it belongs to.
+class Placement {
+public:
+    explicit Placement(const GameState& g) {
+        std::array<int32_t, MaxLayers + 1> layerStart{};
+        for (int32_t layer = 0; layer < UsedLayers(g); ++layer) {
+            base_[layer] = static_cast<int32_t>(refs_.size());
+            slots_[layer] = UsedSlots(g, layer);
+            for (int32_t s = slots_[layer] - 1; s >= 0; --s) {
+                const TileSlot& t = g.tiles[layer][s];
+                refs_.push_back({layer, s});
+                rect_.push_back(t);
+                int32_t lo, hi;
+                RunWindow(g, layer, t, lo, hi);
+                lo_.push_back(lo);
+                hi_.push_back(hi);
+            }
+            layerStart[layer + 1] = static_cast<int32_t>(refs_.size());
+        }
+        const int32_t n = Size();
+
+        std::vector<std::pair<int32_t, int32_t>> restsOn;  // (beneath, above)
+        std::vector<std::pair<int32_t, int32_t>> rowOf;    // (member, position whose run it joins)
+        beneathTotal_.assign(n, 0);
+        for (int32_t t = 0; t < n; ++t) {
+            const int32_t layer = refs_[t].layer;
+            const TileSlot& a = rect_[t];
+            for (int32_t b = 0; b < layerStart[layer]; ++b) {
+                if (CornerInside(rect_[b], a) || SameColumnOverlap(rect_[b], a)) {
+                    restsOn.push_back({b, t});
+                    ++beneathTotal_[t];
+                }
+            }
+            for (int32_t b = layerStart[layer]; b < layerStart[layer + 1]; ++b) {
+                if (b != t && DealRow(a, rect_[b]) && rect_[b].x >= lo_[t] && rect_[b].x <= hi_[t])
+                    rowOf.push_back({b, t});
+            }
+        }
+        Group(n, restsOn, aboveStart_, above_);
+        Group(n, rowOf, watchStart_, watch_);
+
+        placed_.assign(n, 0);
+        unplacedBeneath_ = beneathTotal_;
+        runCount_.assign(n, 0);
+        runLeast_.assign(n, 0);
+        runGreatest_.assign(n, 0);
+        open_.assign((static_cast<size_t>(n) + 63) / 64, 0);
+        OpenBottomPositions();
+    }
+
+    int32_t Size() const { return static_cast<int32_t>(refs_.size()); }
+    int32_t Id(TileRef t) const { return base_[t.layer] + (slots_[t.layer] - 1 - t.slot); }
+
+    // Back to an empty board.
+    void StartOver(GameState& g) {
+        std::fill(placed_.begin(), placed_.end(), 0);
+        std::copy(beneathTotal_.begin(), beneathTotal_.end(), unplacedBeneath_.begin());
+        std::fill(runCount_.begin(), runCount_.end(), 0);
+        OpenBottomPositions();
+        for (const TileRef& t : refs_) g.dealtMark[t.layer][t.slot] = 0;
+    }
+
+    void Place(GameState& g, int32_t id) {
+        placed_[id] = 1;
+        open_[id / 64] &= ~(uint64_t{1} << (id % 64));
+        g.dealtMark[refs_[id].layer][refs_[id].slot] = 1;
+        for (int32_t k = aboveStart_[id]; k < aboveStart_[id + 1]; ++k) {
+            const int32_t t = above_[k];
+            if (--unplacedBeneath_[t] == 0 && placed_[t] == 0) open_[t / 64] |= uint64_t{1} << (t % 64);
+        }
+        const int32_t x = rect_[id].x, right = rect_[id].right();
+        for (int32_t k = watchStart_[id]; k < watchStart_[id + 1]; ++k) {
+            const int32_t t = watch_[k];
+            if (runCount_[t]++ == 0) {
+                runLeast_[t] = x;
+                runGreatest_[t] = right;
+            } else {
+                runLeast_[t] = std::min(runLeast_[t], x);
+                runGreatest_[t] = std::max(runGreatest_[t], right);
+            }
         }
     }
-}
+
+    // Lists into `candidates`, in scan order, every position that may take the next tile: an open
+    // position (nothing unplaced beneath it) that extends its row's placed run at one end. While the second tile of a pair
+    // is chosen, `first` is the first tile's number (else -1) and the candidate keeps away from it.
+    void ScanCandidates(GameState& g, int32_t first) const {
+        int32_t count = 0;
+        for (size_t word = 0; word < open_.size(); ++word) {
+            for (uint64_t bits = open_[word]; bits != 0; bits &= bits - 1) {
+                const int32_t t = static_cast<int32_t>(word * 64) + std::countr_zero(bits);
+                if (runCount_[t] != 0) {
+                    const int32_t runLeft = std::min(hi_[t], runLeast_[t]);
+                    const int32_t runRight = std::max(lo_[t], runGreatest_[t]);
+                    if (!(Distance(rect_[t].x, runRight) < 5 || Distance(rect_[t].right(), runLeft) < 5)) continue;
+                }
+                if (first >= 0 && !ApartFromFirst(rect_[t], refs_[t], rect_[first], refs_[first])) continue;
+                g.candidates[count++] = refs_[t];
+            }
+        }
+        g.candidateCount = count;
+    }
+
+private:
+    // Marks open every position with nothing beneath it, and nothing else.
+    void OpenBottomPositions() {
+        std::fill(open_.begin(), open_.end(), 0);
+        for (int32_t t = 0; t < Size(); ++t)
+            if (beneathTotal_[t] == 0) open_[t / 64] |= uint64_t{1} << (t % 64);
+    }
+
+    std::array<int32_t, MaxLayers> base_{}, slots_{};
+    std::vector<TileRef> refs_;
+    std::vector<TileSlot> rect_;
+    std::vector<int32_t> lo_, hi_;
+    std::vector<int32_t> beneathTotal_, aboveStart_, above_, watchStart_, watch_;
+    std::vector<uint8_t> placed_;
+    std::vector<int32_t> unplacedBeneath_, runCount_, runLeast_, runGreatest_;
+    std::vector<uint64_t> open_;  // one bit per position: not placed, nothing unplaced beneath
+};
 
 // (r × remaining [/ 7] + ticks) mod count: a signed 32-bit product, then unsigned 32-bit arithmetic.
 uint32_t PickIndex(int32_t r, int32_t remaining, bool divide, uint32_t ticks, int32_t count) {
@@ -218,13 +302,13 @@ bool Deal(GameState& g, GameHost& host, const Tileset& ts, int32_t total, int32_
         return refuse(reason);
     };
 
+    Placement board(g);
     std::vector<int32_t> countA(static_cast<size_t>(kindsA), 0), countB(static_cast<size_t>(kindsB), 0);
     auto startOver = [&]() {
         g.solutionPairCount = 0;
         std::fill(countA.begin(), countA.end(), 0);
         std::fill(countB.begin(), countB.end(), 0);
-        for (int32_t layer = 0; layer < UsedLayers(g); ++layer)
-            std::fill_n(g.dealtMark[layer].begin(), UsedSlots(g, layer), 0);
+        board.StartOver(g);
         g.dealRound = 0;
     };
     startOver();
@@ -240,7 +324,7 @@ bool Deal(GameState& g, GameHost& host, const Tileset& ts, int32_t total, int32_
         ++passes;
         bool deadEnd = false;
         ++g.dealRound;
-        ScanCandidates(g);
+        board.ScanCandidates(g, -1);
         if (g.candidateCount <= 1) {
             deadEnd = true;
         } else {
@@ -248,9 +332,10 @@ bool Deal(GameState& g, GameHost& host, const Tileset& ts, int32_t total, int32_
             const uint32_t i = PickIndex(r, remaining, true, host.Ticks(), g.candidateCount);
             --remaining;
             g.dealFirst = g.candidates[i];
-            g.dealtMark[g.dealFirst.layer][g.dealFirst.slot] = 1;
+            const int32_t first = board.Id(g.dealFirst);
+            board.Place(g, first);
             ++g.dealRound;
-            ScanCandidates(g);
+            board.ScanCandidates(g, first);
             if (g.candidateCount <= 0) {
                 deadEnd = true;
             } else {
@@ -259,7 +344,7 @@ bool Deal(GameState& g, GameHost& host, const Tileset& ts, int32_t total, int32_
                 --remaining;
                 const TileRef second = g.candidates[j];
                 g.solution[g.solutionPairCount++] = {g.dealFirst, second};
-                g.dealtMark[second.layer][second.slot] = 1;
+                board.Place(g, board.Id(second));
             }
         }
         if (deadEnd) {

@@ -55,19 +55,22 @@ int32_t Pick(std::mt19937& rng, int32_t lo, int32_t hi) {
 
 // One row of a layer from x0: tiles side by side, each gap between -4 and 0.
 void AddRun(GameState& g, std::mt19937& rng, int32_t layer, int32_t x0, int32_t xLimit, int32_t y, int32_t w,
-            int32_t h, int32_t count, int32_t budget) {
+            int32_t h, int32_t count, int32_t budget, bool rough) {
     int32_t x = x0;
     for (int32_t k = 0; k < count && g.layerTileCount[layer] < budget; ++k) {
         if (x + w > xLimit) break;
         const int32_t jitter = Pick(rng, 0, 9) == 0 ? Pick(rng, 0, 3) : 0;
         AddTile(g, layer, x, y + jitter, w, h);
-        x += w + (Pick(rng, 0, 2) == 0 ? -Pick(rng, 1, 4) : 0);
+        if (rough && Pick(rng, 0, 7) == 0)
+            x += w + Pick(rng, -6, 6);
+        else
+            x += w + (Pick(rng, 0, 2) == 0 ? -Pick(rng, 1, 4) : 0);
     }
 }
 
 }  // namespace
 
-void RandomLayout(GameState& g, std::mt19937& rng, int32_t maxTiles) {
+void RandomLayout(GameState& g, std::mt19937& rng, int32_t maxTiles, bool rough) {
     static const int32_t widths[] = {640, 800, 1024, 1600};
     g.boardWidth = widths[Pick(rng, 0, 3)];
     g.boardHeight = g.boardWidth * 3 / 4;
@@ -90,10 +93,10 @@ void RandomLayout(GameState& g, std::mt19937& rng, int32_t maxTiles) {
             if (split) {
                 const int32_t half = g.boardWidth / 2;
                 const int32_t n = std::max(1, cols / 2);
-                AddRun(g, rng, layer, std::max(0, half - n * w - Pick(rng, 0, 20)), half, y, w, h, n, budget);
-                AddRun(g, rng, layer, half + Pick(rng, 0, 20), g.boardWidth, y, w, h, n, budget);
+                AddRun(g, rng, layer, std::max(0, half - n * w - Pick(rng, 0, 20)), half, y, w, h, n, budget, rough);
+                AddRun(g, rng, layer, half + (Pick(rng, 0, 2) == 0 ? 0 : Pick(rng, 0, 20)), g.boardWidth, y, w, h, n, budget, rough);
             } else {
-                AddRun(g, rng, layer, left + Pick(rng, 0, 1) * (w / 2), g.boardWidth, y, w, h, cols, budget);
+                AddRun(g, rng, layer, left + Pick(rng, 0, 1) * (w / 2), g.boardWidth, y, w, h, cols, budget, rough);
             }
         }
         placed += g.layerTileCount[layer];

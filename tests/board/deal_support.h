@@ -27,8 +27,9 @@ Tileset MakeTileset(int32_t count);
 
 // A random layout of at most `maxTiles` positions (even count): rows that are contiguous runs
 // (touching or overlapping by up to 4 pixels), upper layers resting on lower ones, the halves rule
-// on some, various board widths. Many are dealable, some are not.
-void RandomLayout(GameState& g, std::mt19937& rng, int32_t maxTiles);
+// on some, various board widths. Many are dealable, some are not. Rough layouts also have now
+// and then a neighbour anywhere from 6 pixels in to 6 pixels apart.
+void RandomLayout(GameState& g, std::mt19937& rng, int32_t maxTiles, bool rough = false);
 
 // Takes the solution down from the last pair to the first and checks that every tile is
 // uncovered when taken and lies at an end of its row's run. Empty when all holds, else what failed.

@@ -1,0 +1,69 @@
+// The deal against its literal reference: the same solution, faces, face kinds, work area,
+// random stream and tick readings on many random layouts, streams and clocks.
+#include <gtest/gtest.h>
+
+#include "board/deal.h"
+#include "tests/board/deal_literal.h"
+#include "tests/board/deal_support.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::MovingClockHost;
+
+void ExpectSameDeal(const GameState& a, const GameState& b) {
+    ASSERT_EQ(a.solutionPairCount, b.solutionPairCount);
+    for (int32_t p = 0; p < a.solutionPairCount; ++p) ASSERT_EQ(a.solution[p], b.solution[p]) << "pair " << p;
+    for (int32_t layer = 0; layer < a.layerCount; ++layer)
+        for (int32_t s = 0; s < a.layerTileCount[layer]; ++s) {
+            ASSERT_EQ(a.tiles[layer][s].face, b.tiles[layer][s].face) << layer << "," << s;
+            ASSERT_EQ(a.tiles[layer][s].present, b.tiles[layer][s].present);
+        }
+    EXPECT_EQ(a.faceChoice, b.faceChoice);
+    EXPECT_EQ(a.rng.state, b.rng.state);
+    EXPECT_EQ(a.dealtMark, b.dealtMark);
+    EXPECT_EQ(a.dealRound, b.dealRound);
+    EXPECT_EQ(a.dealFirst, b.dealFirst);
+    ASSERT_EQ(a.candidateCount, b.candidateCount);
+    for (int32_t k = 0; k < a.candidateCount; ++k) EXPECT_EQ(a.candidates[k], b.candidates[k]);
+}
+
+TEST(DealFastTest, MatchesTheLiteralDeal) {
+    const Tileset ts = testing::MakeTileset(42);
+    std::mt19937 rng(7001);
+    int dealt = 0, restarted = 0, halves = 0, failed = 0;
+    for (int n = 0; n < 250; ++n) {
+        SCOPED_TRACE("layout " + std::to_string(n));
+        auto fast = testing::EmptyBoard();
+        testing::RandomLayout(*fast, rng, 50, n % 2 == 1);
+        fast->rng.state = rng();
+        // A few layouts keep surplus positions beyond the declared total.
+        const int32_t total = n % 10 == 0 && fast->tileTotal > 2 ? fast->tileTotal - 2 : fast->tileTotal;
+        auto literal = std::make_unique<GameState>(*fast);
+        const uint32_t clock = rng();
+        MovingClockHost fastHost(clock), literalHost(clock);
+        const DealLimits limits{30, MaxFaceDrawsPerPair};
+        DealStats fastStats, literalStats;
+        const bool ok = Deal(*fast, fastHost, ts, total, 30, 2, 12, 4, limits, &fastStats);
+        ASSERT_EQ(DealLiteral(*literal, literalHost, ts, total, 30, 2, 12, 4, limits, &literalStats), ok);
+        EXPECT_EQ(fastStats.starts, literalStats.starts);
+        EXPECT_EQ(fastStats.passes, literalStats.passes);
+        EXPECT_EQ(fastHost.reads, literalHost.reads);
+        EXPECT_EQ(fastHost.progressSteps, literalHost.progressSteps);
+        if (!ok) {
+            ++failed;
+            continue;
+        }
+        ExpectSameDeal(*fast, *literal);
+        ++dealt;
+        restarted += fastStats.starts > 1;
+        halves += fast->halvesRule != 0 && fast->layerCount > 2;
+    }
+    EXPECT_GT(dealt, 100);
+    EXPECT_GT(restarted, 20);
+    EXPECT_GT(halves, 15);
+    EXPECT_GT(failed, 0);
+}
+
+}  // namespace
+}  // namespace tarnwick
