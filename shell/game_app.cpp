@@ -1,0 +1,27 @@
+// The application object: one QApplication, one GameState, one main window run to its end.
+#include "shell/game_app.h"
+
+#include <QApplication>
+
+#include <memory>
+
+#include "board/game_state.h"
+#include "shell/game_window.h"
+#include "shell/wiring.h"
+
+namespace tarnwick {
+
+int GameApp::Run(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("tarnwick");
+    wiring::InitResources();
+    auto g = std::make_unique<GameState>();
+    int result = 0;
+    {
+        GameWindow window(*g);
+        result = window.Run();
+    }
+    return result == -1 ? 1 : 0;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,145 @@
+// The main window: start-up, menus and command table, clock and title, sizing, mouse and keys,
+// and the host through which the rules reach the screen, the speaker and the clock.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "board/game_state.h"
+#include "board/host.h"
+#include "board/tileset.h"
+#include "shell/file_lists.h"
+
+class QAction;
+class QEventLoop;
+class QMenu;
+class QProgressBar;
+
+namespace tarnwick {
+
+class GameWindow;
+class DemoInputFilter;
+
+// The client area: shows what the painter draws and hands the mouse to the window.
+class BoardWidget : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit BoardWidget(GameWindow* window);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    GameWindow* window_;
+};
+
+class GameWindow : public QMainWindow, public GameHost {
+    Q_OBJECT
+
+public:
+    explicit GameWindow(GameState& g, QWidget* parent = nullptr);
+    ~GameWindow() override;
+
+    // The start-up steps up to the first deal and its check marks; false after a fatal error
+    // (the run result is then -1).
+    bool StartUp();
+    // Start-up, then the window's own loop until Exit (1) or close (0); -1 after a fatal start-up.
+    int Run();
+
+    // Every menu command, by id; the file-list ranges first.
+    void OnCommand(int id);
+    // Timer 1.
+    void OnTick();
+    // Client-area size change.
+    void OnSize(int w, int h);
+
+    GameState& State() { return g_; }
+    const FileLists& Lists() const { return lists_; }
+    Tileset& CurrentTileset() { return tileset_; }
+    QAction* Action(int id) const;
+    BoardWidget* Board() const { return board_; }
+    QProgressBar* DealProgress() const { return progress_; }
+    // The result the window's run ended with; -2 while it has not ended.
+    int RunResult() const { return result_; }
+    int ClockTimerId() const { return timerId_; }
+    // Replaces the system tick count (tests drive the clock themselves).
+    void SetTickSource(std::function<uint32_t()> source) { tickSource_ = std::move(source); }
+
+    // GameHost.
+    MessageAnswer ShowMessage(const std::string& text, const std::string& caption, MessageButtons buttons,
+                              MessageOwner owner) override;
+    void PlaySound(const std::string& file) override;
+    void Repaint() override;
+    void ShowDealProgress() override;
+    void StepDealProgress() override;
+    void HideDealProgress() override;
+    void RedrawDealProgress();
+    uint32_t Ticks() override;
+    void Sleep(uint32_t ms) override;
+    bool TakeWaitingLeftClick() override;
+    void SetPressedCursor() override;
+    void EndOfGame(GameState& g) override;
+
+    // Mouse input of the client area.
+    void OnLeftDown(int x, int y);
+    void OnLeftUp();
+    void OnRightDown(int x, int y);
+    void OnMouseMove(int x, int y);
+    void PaintBoard(QWidget* target);
+
+protected:
+    void timerEvent(QTimerEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void BuildMenu();
+    QAction* AddCommand(QMenu* menu, const QString& text, int id, bool checkable = false);
+    void InsertFileEntries();
+    void RunCommand(int id);
+    bool RunFileListCommand(int id);
+    void ChooseDifficulty(int level);
+    void SetDifficultyChecks(int level);
+    void CheckOnly(const FileList& list, int id);
+    void CheckMatching(const FileList& list, const char* path);
+    void NewGame();
+    void WriteCurrentSettings();
+    void PlayIfOn(const char* file);
+    void ShowPage(const char* page);
+    void EndRun(int result);
+    void SnapToDesignSize();
+    void EndDemoInput();
+
+    GameState& g_;
+    Tileset tileset_;
+    FileLists lists_;
+    BoardWidget* board_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QMenu* gameMenu_ = nullptr;
+    QMenu* tilesetMenu_ = nullptr;
+    QMenu* backgroundMenu_ = nullptr;
+    QAction* gameSeparator_ = nullptr;
+    QAction* tilesetSeparator_ = nullptr;
+    QAction* backgroundSeparator_ = nullptr;
+    std::map<int, QAction*> actions_;
+    int timerId_ = 0;
+    int progressStep_ = 2;
+    int result_ = -2;
+    QPointer<QEventLoop> loop_;
+    DemoInputFilter* demoFilter_ = nullptr;
+    bool closeDeferred_ = false;
+    int commandDepth_ = 0;
+    std::function<uint32_t()> tickSource_;
+};
+
+}  // namespace tarnwick

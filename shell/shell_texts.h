@@ -1,0 +1,73 @@
+// Texts, captions, file names and command ids of the main window, written once.
+#pragma once
+
+namespace tarnwick {
+
+// Messages and captions.
+inline constexpr const char* MsgFatalNoFiles = "There isn't any tileset file or background!";
+inline constexpr const char* CaptionFatal = "Fatal error!";
+inline constexpr const char* MsgNoTilesets = "No *.til files in current directory!\n";
+inline constexpr const char* MsgNoLayouts = "No *.lev files in current directory!\n";
+inline constexpr const char* MsgNoBackgrounds = "No *.b1 files in current directory!\n";
+inline constexpr const char* MsgCannotOpenListFile = "Cannot open the tileset file!";
+inline constexpr const char* MsgStartAGame = "Trebuie sa incepeti un joc.";
+inline constexpr const char* MsgCannotOpenForWriting = "Cannot open file for writing!";
+inline constexpr const char* MsgCannotRename = "Cannot rename file!";
+
+// Window titles.
+inline constexpr const char* PageViewerTitle = "Brellow Tarnwick Help";
+inline constexpr const char* TileHeightTitle = "Choose Tiles Height";
+
+// Files of the working directory.
+inline constexpr const char* SettingsFile = "dav.dat";
+inline constexpr const char* SettingsTempFile = "dav.tmp";
+inline constexpr const char* HelpPage = "main.htm";
+inline constexpr const char* AboutPage = "about.htm";
+
+// Sounds the shell plays itself.
+inline constexpr const char* SoundEasy = "easy.wav";
+inline constexpr const char* SoundMedium = "medium.wav";
+inline constexpr const char* SoundDifficult = "dificult.wav";
+inline constexpr const char* SoundPause = "pause.wav";
+inline constexpr const char* SoundHallOfFame = "topsound.wav";
+inline constexpr const char* SoundAbout = "about.wav";
+inline constexpr const char* SoundTilesetChosen = "chg_til.wav";
+inline constexpr const char* SoundBackgroundChosen = "chg_bk.wav";
+
+// Menu command ids.
+namespace cmd {
+inline constexpr int Training = 32797;
+inline constexpr int DemoFast = 32812;
+inline constexpr int DemoNormal = 32814;
+inline constexpr int DemoSlow = 32813;
+inline constexpr int Demo = 32786;
+inline constexpr int Restart = 32784;
+inline constexpr int SaveGame = 32817;
+inline constexpr int LoadGame = 32818;
+inline constexpr int Exit = 32785;
+inline constexpr int Hint = 32774;
+inline constexpr int Easy = 32787;
+inline constexpr int Medium = 32788;
+inline constexpr int Difficult = 32789;
+inline constexpr int Sound = 32808;
+inline constexpr int NoBackground = 32809;
+inline constexpr int TileHeight = 32810;
+inline constexpr int ShadowColor = 32816;
+inline constexpr int ClearScores = 32819;
+inline constexpr int Undo = 32779;
+inline constexpr int HallOfFame = 32794;
+inline constexpr int Pause = 32796;
+inline constexpr int About = 32800;
+inline constexpr int Help = 57670;
+inline constexpr int ShowProgress = 1018;
+inline constexpr int StepProgress = 1019;
+inline constexpr int HideProgress = 1020;
+inline constexpr int RedrawProgress = 1021;
+}  // namespace cmd
+
+// First command id of each file-list menu.
+inline constexpr int TilesetFirstId = 10000;
+inline constexpr int LayoutFirstId = 12000;
+inline constexpr int BackgroundFirstId = 14000;
+
+}  // namespace tarnwick

@@ -1,0 +1,47 @@
+// Every call the main window makes into the other rooms (game commands, deal, painter, zoom,
+// Hall of Fame, saved games, sounds), gathered in one place.
+#pragma once
+
+#include <string>
+
+#include "board/game_state.h"
+#include "board/host.h"
+#include "board/tileset.h"
+
+class QWidget;
+class QPaintDevice;
+
+namespace tarnwick::wiring {
+
+// Resources of the painter and the bundled content; once, before the window is made.
+void InitResources();
+
+// A new game on the layout at `layoutPath` (sound, load, deal, clock).
+void StartNewGame(GameState& g, GameHost& host, Tileset& ts, const std::string& layoutPath);
+// The layouts menu: the same deal on a chosen layout, without a sound.
+void StartChosenLayout(GameState& g, GameHost& host, Tileset& ts, const std::string& layoutPath, int layoutIndex);
+bool ReadTileset(Tileset& ts, GameHost& host, const std::string& path);
+
+void Undo(GameState& g, GameHost& host);
+void Hint(GameState& g, GameHost& host);
+void Restart(GameState& g, GameHost& host);
+void RunDemo(GameState& g, GameHost& host);
+void StartTraining(GameState& g, GameHost& host);
+void BoardClick(GameState& g, GameHost& host, int x, int y);
+
+void SaveGame(GameState& g, GameHost& host, Tileset& ts, QWidget* owner);
+void LoadGame(GameState& g, GameHost& host, Tileset& ts, QWidget* owner);
+void HallOfFame(GameState& g, QWidget* owner);
+void ClearAllScores(GameState& g, GameHost& host, QWidget* owner);
+void EndOfGame(GameState& g, QWidget* owner);
+
+void PlaySound(const std::string& file);
+
+// The board painter: composes the board of `g` and copies it onto `target` (the board widget).
+void PaintBoard(GameState& g, GameHost& host, Tileset& ts, QWidget* target);
+// Releases the painter's surfaces and pictures (window destroyed).
+void ReleasePainter();
+// The tile zoom popup for `g.zoomTile`, modal over `owner`.
+void ShowTileZoom(GameState& g, Tileset& ts, QWidget* owner);
+
+}  // namespace tarnwick::wiring
