@@ -56,7 +56,7 @@ public:
         const int kinds = tiles / 2;
         for (int i = 0; i < 3; ++i) t += std::to_string(kinds) + " 2 0 0\n";
         t += std::to_string(easy) + " " + std::to_string(medium) + " " + std::to_string(difficult) + "\n";
-        for (int i = 0; i < tiles; ++i) t += "0 " + std::to_string(100 + 48 * i) + " 300 48 66\n";
+        for (int i = 0; i < tiles; ++i) t += "0 " + std::to_string(100 + 45 * i) + " 300 48 66\n";
         Write(name, t);
     }
 

@@ -112,7 +112,7 @@ TEST_F(WindowTest, MenuTextsOrderIdsAndMarks) {
     EXPECT_EQ(w->Lists().tilesets.lastId, 10001);
     EXPECT_EQ(w->Lists().layouts.lastId, 12001);
     EXPECT_EQ(w->Lists().backgrounds.lastId, 14001);
-    EXPECT_TRUE(watch.boxes.empty());
+    EXPECT_TRUE(watch.boxes.empty()) << (watch.boxes.empty() ? "" : watch.boxes[0].text);
     // Start-up: first layout dealt, the face picture named after the tileset.
     EXPECT_EQ(g->gameStarted, 1);
     EXPECT_STREQ(g->layoutPath, "a_small.lev");
