@@ -1,0 +1,89 @@
+// The board painter: composes the whole board (background, tiles layer by layer with their sides,
+// frames and shadows, selection and hint marks, pair arrows, pause screen) on an off-screen image
+// that keeps its content between paints, and hands the frame to the window in one copy.
+// It draws no widgets, so tests and benchmarks run it headless.
+#pragma once
+
+#include <QBrush>
+#include <QImage>
+#include <QPen>
+#include <QPoint>
+
+#include <array>
+
+#include "board/game_state.h"
+#include "board/host.h"
+#include "board/tileset.h"
+#include "render/face_picture.h"
+
+class QPainter;
+
+namespace tarnwick {
+
+enum class PaintResult {
+    Board,    // the board was composed and copied into the window image
+    Label,    // only the hover label was drawn on the window image
+    Stopped,  // the paint ended early (a failure was reported, or a paint was already running)
+};
+
+class BoardPainter {
+public:
+    BoardPainter();
+    ~BoardPainter();
+    BoardPainter(const BoardPainter&) = delete;
+    BoardPainter& operator=(const BoardPainter&) = delete;
+
+    // One paint of the main window. `window` is the window's picture, kept by the caller between
+    // paints (made or resized here to boardWidth x boardHeight); the caller shows it as it is.
+    // Reads and clears `fullRedraw` and `boardImageStale`, sets `layerStep`. While
+    // `boardImageStale` is set and a game is started it reloads the layout and tileset files
+    // through `host` so the rectangles follow the board size. Messages go through `host`.
+    // A paint asked for while another runs (inside a message box) leaves `window` untouched.
+    PaintResult Paint(GameState& g, GameHost& host, Tileset& ts, QImage& window);
+
+    // Drops every surface and picture (the window's destroy step); the next paint sets up again.
+    void Release();
+
+    const QImage& BoardSurface() const { return board_; }
+    const FacePicture& Faces() const { return faces_; }
+    const Background& BackgroundState() const { return background_; }
+
+    // The ten corners of a double-headed arrow from (x1, y1) to (x2, y2), in drawing order.
+    static std::array<QPoint, 10> PairArrowPoints(int x1, int y1, int x2, int y2);
+    // Fills and outlines that arrow with the painter's current pen, brush and composition mode.
+    static void DrawPairArrow(QPainter& p, int x1, int y1, int x2, int y2);
+
+    // Colours of the drawing objects, (red, green, blue).
+    static constexpr QRgb SidePenColour = 0xff862875;      // (134, 40, 117)
+    static constexpr QRgb BasePenColour = 0xffaaaaaa;      // (170, 170, 170)
+    static constexpr QRgb FirstShadowColour = 0xff555555;  // (85, 85, 85)
+    static constexpr QRgb HintPenColour = 0xff505050;      // (80, 80, 80)
+    static constexpr QRgb MarkColour = 0xff55fb13;         // (85, 251, 19)
+    static constexpr QRgb ArrowPenColour = 0xff4ef83f;     // (78, 248, 63)
+    static constexpr QRgb ArrowShadowColour = 0xffaaaaaa;  // (170, 170, 170)
+    static constexpr QRgb PauseHatchColour = 0xffff0000;   // (255, 0, 0)
+    static constexpr QRgb PauseTextColour = 0xff7fff7f;    // (127, 255, 127)
+    static constexpr QRgb LabelBrushColour = 0xffefe789;   // (239, 231, 137)
+    static constexpr QRgb LabelPenColour = 0xff7fff7f;     // (127, 255, 127)
+
+private:
+    bool SetUp(GameState& g, GameHost& host);
+    bool EnsureBoardSurface(const GameState& g);
+    bool Rebuild(GameState& g, GameHost& host, Tileset& ts);
+    void DrawBoard(const GameState& g, const Tileset& ts);
+    void DrawArrowPair(const GameState& g, TilePair pair);
+    void DrawPauseScreen(const GameState& g);
+    bool DrawHoverLabel(GameState& g, GameHost& host, Tileset& ts, QImage& window);
+
+    bool setupPending_ = true;
+    bool painting_ = false;
+    bool arrowsShown_ = false;
+    QImage board_;
+    QImage sideTexture_;  // 128 x 128, Format_RGB32; null when the resource is missing
+    FacePicture faces_;
+    Background background_;
+    QRgb shadowColour_ = FirstShadowColour;
+    int shadowPenWidth_ = 1;
+};
+
+}  // namespace tarnwick

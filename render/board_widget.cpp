@@ -1,0 +1,24 @@
+// Painting the board widget: compose with the board painter, then one copy to the screen.
+#include "render/board_widget.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace tarnwick {
+
+BoardWidget::BoardWidget(GameState& g, GameHost& host, Tileset& ts, QWidget* parent)
+    : QWidget(parent), g_(g), host_(host), ts_(ts) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAutoFillBackground(false);
+}
+
+void BoardWidget::paintEvent(QPaintEvent*) {
+    lastPaint_ = painter_.Paint(g_, host_, ts_, window_);
+    if (window_.isNull()) return;
+    QPainter p(this);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(0, 0, window_);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,40 @@
+// The main window's board area: every paint runs the board painter and puts the composed frame
+// on screen in one copy. The widget never erases itself (the painter covers the whole area).
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include "board/game_state.h"
+#include "board/host.h"
+#include "board/tileset.h"
+#include "render/board_painter.h"
+
+namespace tarnwick {
+
+class BoardWidget : public QWidget {
+    Q_OBJECT
+
+public:
+    // `g`, `host` and `ts` must outlive the widget. Mouse and key handling is left to the owner
+    // (subclass it or install an event filter); this class only paints.
+    BoardWidget(GameState& g, GameHost& host, Tileset& ts, QWidget* parent = nullptr);
+
+    BoardPainter& Painter() { return painter_; }
+    // The frame last shown (board or board with the hover label).
+    const QImage& WindowImage() const { return window_; }
+    PaintResult LastPaint() const { return lastPaint_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    GameState& g_;
+    GameHost& host_;
+    Tileset& ts_;
+    BoardPainter painter_;
+    QImage window_;
+    PaintResult lastPaint_ = PaintResult::Stopped;
+};
+
+}  // namespace tarnwick

@@ -1,0 +1,121 @@
+// Preparing the tile-face picture and the background picture for the painter.
+#include "render/face_picture.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+#include "render/image_log.h"
+#include "render/jpeg_decoder.h"
+#include "render/render_texts.h"
+
+namespace tarnwick {
+namespace {
+
+// Board size over picture size; a face without a size leaves the picture unscaled.
+float Scale(int32_t boardSize, int32_t faceSize) {
+    return faceSize > 0 ? static_cast<float>(boardSize) / static_cast<float>(faceSize) : 1.0f;
+}
+
+// Truncates toward zero, keeping absurd products out of integer range.
+int ScaledLength(float scale, int length) {
+    const double v = static_cast<double>(scale) * length;
+    if (!(v > 0)) return 0;
+    return v >= 1e9 ? 1000000000 : static_cast<int>(v);
+}
+
+void CopyOnto(QImage& board, const QImage& picture) {
+    if (board.isNull() || picture.isNull()) return;
+    QPainter p(&board);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(0, 0, picture);
+}
+
+}  // namespace
+
+bool PrepareFacePicture(FacePicture& fp, const GameState& g, const Tileset& ts, GameHost& host) {
+    const TileSlot& first = g.tiles[0][0];
+    const TilesetEntry& face = ts.entries[1];
+    fp.scaleX = Scale(first.width, face.srcWidth);
+    fp.scaleY = Scale(first.height, face.srcHeight);
+
+    fp.facePicture = std::make_unique<ImageSurface>();
+    ImageSurface& pic = *fp.facePicture;
+    const int sw = ScaledLength(fp.scaleX, DesignWidth);
+    const int sh = ScaledLength(fp.scaleY, DesignHeight);
+    if (!pic.LoadJpeg(g.tilesetImagePath) || int64_t{sw} * sh > MaxPicturePixels) {
+        fp.facePicture.reset();
+        host.ShowMessage(MsgCannotLoadImage, CaptionEmpty);
+        WriteErrorLog(LogTilesBitmapFirstAttempt);
+        return false;
+    }
+
+    // The faces lie in the top-left 1024 x 768 pixels; what a smaller picture lacks is black.
+    QImage faces;
+    if (pic.width >= DesignWidth && pic.height >= DesignHeight) {
+        faces = pic.surface.copy(0, 0, DesignWidth, DesignHeight);
+    } else {
+        faces = QImage(DesignWidth, DesignHeight, QImage::Format_RGB32);
+        faces.fill(Qt::black);
+        CopyOnto(faces, pic.surface);
+    }
+    if (sw <= 0 || sh <= 0) {
+        pic.surface = QImage();
+    } else if (sw == DesignWidth && sh == DesignHeight) {
+        pic.surface = faces;
+    } else {
+        pic.surface = faces.scaled(sw, sh, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                          .convertToFormat(QImage::Format_RGB32);
+    }
+    pic.width = pic.surface.width();
+    pic.height = pic.surface.height();
+    return true;
+}
+
+QPoint FaceSource(const FacePicture& fp, const Tileset& ts, int32_t face) {
+    if (face < 0 || face >= MaxTilesetEntries) return {0, 0};
+    const TilesetEntry& e = ts.entries[face + 1];
+    return {static_cast<int>(static_cast<float>(e.srcX) * fp.scaleX),
+            static_cast<int>(static_cast<float>(e.srcY) * fp.scaleY)};
+}
+
+bool PrepareBackground(Background& bg, const GameState& g, GameHost& host, QImage& board) {
+    const int w = g.boardWidth, h = g.boardHeight;
+    bg.backgroundPicture = std::make_unique<ImageSurface>();
+    ImageSurface& pic = *bg.backgroundPicture;
+    if (g.backgroundPath[0] != '\0') {
+        if (!pic.LoadJpeg(g.backgroundPath)) {
+            bg.backgroundPicture.reset();
+            host.ShowMessage(MsgCannotLoadImage, CaptionEmpty);
+            WriteErrorLog(LogCannotLoadBackground);
+            return false;
+        }
+        bg.backgroundWidth = pic.width;
+        bg.backgroundHeight = pic.height;
+        // Stretched to exactly the board, so a small picture is enlarged instead of read past.
+        if (w > 0 && h > 0 && (w != pic.width || h != pic.height) && int64_t{w} * h <= MaxPicturePixels) {
+            pic.surface = pic.surface.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                              .convertToFormat(QImage::Format_RGB32);
+            pic.width = pic.surface.width();
+            pic.height = pic.surface.height();
+        }
+        CopyOnto(board, pic.surface);
+        return true;
+    }
+    if (!pic.Create(w, h)) return false;
+    pic.surface.fill(Qt::black);
+    board.fill(Qt::black);
+    return true;
+}
+
+void RepaintBackground(Background& bg, const GameState& g, QImage& board) {
+    ImageSurface* pic = bg.backgroundPicture.get();
+    if (g.backgroundPath[0] != '\0' && pic && pic->IsValid()) {
+        CopyOnto(board, pic->surface);
+        return;
+    }
+    if (pic && pic->IsValid()) pic->surface.fill(Qt::black);
+    board.fill(Qt::black);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,45 @@
+// The tile-face picture scaled to the board's tile size, and the background picture stretched
+// to the board (or black when no background is chosen).
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+
+#include <memory>
+
+#include "board/game_state.h"
+#include "board/host.h"
+#include "board/tileset.h"
+#include "render/image_surface.h"
+
+namespace tarnwick {
+
+// The picture half of a tileset: filled when the painter rebuilds its pictures.
+struct FacePicture {
+    std::unique_ptr<ImageSurface> facePicture;  // faces scaled so that a cell is a board tile
+    float scaleX = 0;                           // board tile size divided by face size
+    float scaleY = 0;
+};
+
+struct Background {
+    std::unique_ptr<ImageSurface> backgroundPicture;  // stretched to the board size, or black
+    int backgroundWidth = 0;                           // size of the picture as decoded
+    int backgroundHeight = 0;
+};
+
+// Loads `tilesetImagePath` and scales its top-left 1024 x 768 pixels by the ratio of layer 0's
+// first tile to the first face. A picture smaller than 1024 x 768 counts as black beyond its edges.
+// Failure to load: "Cannotload image!" and the error-log line 28; false.
+bool PrepareFacePicture(FacePicture& fp, const GameState& g, const Tileset& ts, GameHost& host);
+
+// Top-left corner of a face's cell in the scaled picture.
+QPoint FaceSource(const FacePicture& fp, const Tileset& ts, int32_t face);
+
+// Loads and stretches the background onto the whole board (a smaller picture is enlarged, never
+// read outside), then copies it onto `board`; with no background, black. False when it cannot load.
+bool PrepareBackground(Background& bg, const GameState& g, GameHost& host, QImage& board);
+
+// Puts the prepared background (or black) back under the tiles.
+void RepaintBackground(Background& bg, const GameState& g, QImage& board);
+
+}  // namespace tarnwick

@@ -1,0 +1,91 @@
+// Placing, enlarging, painting and closing the tile zoom popup.
+#include "render/tile_zoom_window.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+#include "render/image_surface.h"
+
+namespace tarnwick {
+namespace {
+
+const TilesetEntry* TargetEntry(const GameState& g, const Tileset& ts) {
+    if (!IsUsedSlot(g, g.zoomTile)) return nullptr;
+    const int32_t face = g.At(g.zoomTile).face;
+    if (face < 0 || face >= MaxTilesetEntries) return nullptr;
+    return &ts.entries[face + 1];
+}
+
+}  // namespace
+
+TileZoomWindow::TileZoomWindow(const GameState& g, const Tileset& ts, QWidget* board)
+    : QDialog(board, Qt::Popup | Qt::FramelessWindowHint), g_(g), ts_(ts) {
+    setModal(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setMouseTracking(true);
+    setObjectName("dialog142");
+    if (const TilesetEntry* e = TargetEntry(g, ts)) cell_ = QRect(e->srcX, e->srcY, e->srcWidth, e->srcHeight);
+    const QPoint origin = board ? board->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
+    zoomRect_ = ZoomRectangle(QPoint(g.zoomPointX, g.zoomPointY), origin, cell_.width(), cell_.height());
+    setGeometry(zoomRect_);
+}
+
+bool TileZoomWindow::HasTarget(const GameState& g, const Tileset& ts) { return TargetEntry(g, ts) != nullptr; }
+
+QRect TileZoomWindow::ZoomRectangle(QPoint click, QPoint clientOrigin, int faceWidth, int faceHeight) {
+    return QRect(click.x() - faceWidth / 2 + clientOrigin.x(), click.y() - faceHeight / 2 + clientOrigin.y(),
+                 faceWidth, faceHeight);
+}
+
+QImage TileZoomWindow::StretchedCell(const QImage& picture, const QRect& cell, const QSize& size) {
+    if (cell.width() <= 0 || cell.height() <= 0 || size.isEmpty()) return QImage();
+    QImage piece;
+    if (picture.rect().contains(cell)) {
+        piece = picture.copy(cell);
+    } else {
+        piece = QImage(cell.size(), QImage::Format_RGB32);
+        piece.fill(Qt::black);
+        QPainter p(&piece);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        const QRect inside = picture.rect().intersected(cell);
+        if (!inside.isEmpty()) p.drawImage(inside.topLeft() - cell.topLeft(), picture, inside);
+    }
+    if (piece.size() == size) return piece;
+    return piece.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void TileZoomWindow::paintEvent(QPaintEvent*) {
+    // The picture is decoded at every paint, so the popup always shows the current tileset.
+    ImageSurface picture;
+    if (!picture.LoadJpeg(g_.tilesetImagePath)) return;
+    const QImage face = StretchedCell(picture.surface, cell_, size());
+    if (face.isNull()) return;
+    QPainter p(this);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(0, 0, face);
+}
+
+void TileZoomWindow::mousePressEvent(QMouseEvent* event) {
+    if (!rect().contains(event->position().toPoint())) {
+        done(1);  // a click elsewhere: the popup lost the mouse
+    } else if (event->button() == Qt::LeftButton) {
+        done(0);
+    } else if (event->button() == Qt::RightButton) {
+        zoomRect_ = Enlarged(zoomRect_);
+        setGeometry(zoomRect_);
+        repaint();
+    }
+    event->accept();
+}
+
+void TileZoomWindow::mouseMoveEvent(QMouseEvent* event) {
+    // While the popup holds the mouse, a move outside it is the pointer leaving across its edge.
+    if (!rect().contains(event->position().toPoint())) done(1);
+}
+
+void TileZoomWindow::leaveEvent(QEvent*) { done(1); }
+
+}  // namespace tarnwick

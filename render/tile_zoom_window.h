@@ -1,0 +1,47 @@
+// The tile zoom popup: a frameless modal window that shows a tile's face at the size it has in
+// the tile-face picture, centred on the right-click point; each right-click enlarges it by 20
+// pixels on every side. A left click, leaving it across its edge, or a click elsewhere closes it.
+#pragma once
+
+#include <QDialog>
+#include <QRect>
+
+#include "board/game_state.h"
+#include "board/tileset.h"
+
+namespace tarnwick {
+
+class TileZoomWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    // Reads g.zoomTile, g.zoomPointX/zoomPointY and g.tilesetImagePath. `board` is the widget whose
+    // client coordinates the click point is in. Open it only when HasTarget(g) holds.
+    TileZoomWindow(const GameState& g, const Tileset& ts, QWidget* board);
+
+    // True when g.zoomTile names a used slot whose face has an entry: a right-click on no tile
+    // opens nothing.
+    static bool HasTarget(const GameState& g, const Tileset& ts);
+    // Where the window opens: the face's size in the picture, centred on the click point.
+    static QRect ZoomRectangle(QPoint click, QPoint clientOrigin, int faceWidth, int faceHeight);
+    // One right-click: 20 pixels more on every side.
+    static QRect Enlarged(const QRect& r) { return r.adjusted(-20, -20, 20, 20); }
+    // The face's cell of `picture`, stretched smoothly to `size`; black where the cell lies outside.
+    static QImage StretchedCell(const QImage& picture, const QRect& cell, const QSize& size);
+
+    QRect ZoomRect() const { return zoomRect_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    const GameState& g_;
+    const Tileset& ts_;
+    QRect cell_;      // the face's rectangle in the unscaled picture
+    QRect zoomRect_;  // outer rectangle in screen pixels
+};
+
+}  // namespace tarnwick
