@@ -3,6 +3,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 #include "render/image_log.h"
@@ -31,10 +32,18 @@ void CopyOnto(QImage& board, const QImage& picture) {
     p.drawImage(0, 0, picture);
 }
 
+// Every tile is taken to be as large as the first tile of layer 0; a layout without tiles in
+// layer 0 is measured by the first tile of its lowest used layer instead.
+const TileSlot& MeasureTile(const GameState& g) {
+    for (int layer = 0; layer < std::min(g.layerCount, MaxLayers); ++layer)
+        if (g.layerTileCount[layer] > 0) return g.tiles[layer][0];
+    return g.tiles[0][0];
+}
+
 }  // namespace
 
 bool PrepareFacePicture(FacePicture& fp, const GameState& g, const Tileset& ts, GameHost& host) {
-    const TileSlot& first = g.tiles[0][0];
+    const TileSlot& first = MeasureTile(g);
     const TilesetEntry& face = ts.entries[1];
     fp.scaleX = Scale(first.width, face.srcWidth);
     fp.scaleY = Scale(first.height, face.srcHeight);

@@ -27,8 +27,8 @@ struct Background {
     int backgroundHeight = 0;
 };
 
-// Loads `tilesetImagePath` and scales its top-left 1024 x 768 pixels by the ratio of layer 0's
-// first tile to the first face. A picture smaller than 1024 x 768 counts as black beyond its edges.
+// Loads `tilesetImagePath` and scales its top-left 1024 x 768 pixels by the ratio of the first
+// tile of the lowest used layer (layer 0 on every ordinary board) to the first face. A picture smaller than 1024 x 768 counts as black beyond its edges.
 // Failure to load: "Cannotload image!" and the error-log line 28; false.
 bool PrepareFacePicture(FacePicture& fp, const GameState& g, const Tileset& ts, GameHost& host);
 
