@@ -33,6 +33,13 @@ TileZoomWindow::TileZoomWindow(const GameState& g, const Tileset& ts, QWidget* b
     setGeometry(zoomRect_);
 }
 
+bool TileZoomWindow::Run(const GameState& g, const Tileset& ts, QWidget* board) {
+    if (!HasTarget(g, ts)) return false;
+    TileZoomWindow zoom(g, ts, board);
+    zoom.exec();
+    return true;
+}
+
 bool TileZoomWindow::HasTarget(const GameState& g, const Tileset& ts) { return TargetEntry(g, ts) != nullptr; }
 
 QRect TileZoomWindow::ZoomRectangle(QPoint click, QPoint clientOrigin, int faceWidth, int faceHeight) {

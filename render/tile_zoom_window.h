@@ -31,6 +31,10 @@ public:
 
     QRect ZoomRect() const { return zoomRect_; }
 
+    // The right-click step of the main window: runs the popup modally over `board` when
+    // g.zoomTile is a tile, and opens nothing otherwise. Returns whether it opened.
+    static bool Run(const GameState& g, const Tileset& ts, QWidget* board);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

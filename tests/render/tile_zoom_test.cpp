@@ -5,7 +5,7 @@
 #include <QMouseEvent>
 #include <QTest>
 
-#include "render/board_widget.h"
+#include "render/board_view.h"
 #include "render/tile_zoom_window.h"
 #include "tests/render/painter_support.h"
 
@@ -81,6 +81,7 @@ TEST_F(Zoom, OnlyRealTilesHaveATarget) {
     for (TileRef t : {TileRef{-1, -1}, TileRef{0, 1}, TileRef{1, 0}, TileRef{25, 0}}) {
         g.zoomTile = t;
         EXPECT_FALSE(TileZoomWindow::HasTarget(g, ts)) << t.layer << "," << t.slot;
+        EXPECT_FALSE(TileZoomWindow::Run(g, ts, &mainWindow));  // opens nothing
     }
 }
 
@@ -95,11 +96,11 @@ TEST_F(Zoom, CellsPartlyOutsideThePictureAreBlackThere) {
     EXPECT_TRUE(TileZoomWindow::StretchedCell(pic, QRect(0, 0, 0, 10), QSize(40, 40)).isNull());
 }
 
-TEST_F(Scene, BoardWidgetShowsTheComposedFrame) {
+TEST_F(Scene, BoardViewShowsTheComposedFrame) {
     g.boardWidth = 400;
     g.boardHeight = 300;
     AddTile(0, 100, 100, 48, 66, 2);
-    BoardWidget w(g, host, ts);
+    BoardView w(g, host, ts);
     w.resize(400, 300);
     EXPECT_TRUE(w.testAttribute(Qt::WA_OpaquePaintEvent));
     const QImage shot = w.grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -1,19 +1,19 @@
 // Painting the board widget: compose with the board painter, then one copy to the screen.
-#include "render/board_widget.h"
+#include "render/board_view.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 
 namespace tarnwick {
 
-BoardWidget::BoardWidget(GameState& g, GameHost& host, Tileset& ts, QWidget* parent)
+BoardView::BoardView(GameState& g, GameHost& host, Tileset& ts, QWidget* parent)
     : QWidget(parent), g_(g), host_(host), ts_(ts) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setAutoFillBackground(false);
 }
 
-void BoardWidget::paintEvent(QPaintEvent*) {
+void BoardView::paintEvent(QPaintEvent*) {
     lastPaint_ = painter_.Paint(g_, host_, ts_, window_);
     if (window_.isNull()) return;
     QPainter p(this);

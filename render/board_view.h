@@ -1,5 +1,7 @@
-// The main window's board area: every paint runs the board painter and puts the composed frame
-// on screen in one copy. The widget never erases itself (the painter covers the whole area).
+// A ready board area: every paint runs the board painter and puts the composed frame on screen in
+// one copy. The widget never erases itself (the painter covers the whole area). A window with a
+// board widget of its own does the same in its paint handler: BoardPainter::Paint into a kept
+// QImage, then one drawImage with CompositionMode_Source.
 #pragma once
 
 #include <QImage>
@@ -12,13 +14,13 @@
 
 namespace tarnwick {
 
-class BoardWidget : public QWidget {
+class BoardView : public QWidget {
     Q_OBJECT
 
 public:
     // `g`, `host` and `ts` must outlive the widget. Mouse and key handling is left to the owner
     // (subclass it or install an event filter); this class only paints.
-    BoardWidget(GameState& g, GameHost& host, Tileset& ts, QWidget* parent = nullptr);
+    BoardView(GameState& g, GameHost& host, Tileset& ts, QWidget* parent = nullptr);
 
     BoardPainter& Painter() { return painter_; }
     // The frame last shown (board or board with the hover label).
