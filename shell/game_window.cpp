@@ -13,6 +13,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QCursor>
+#include <QIcon>
+#include <QPixmap>
 #include <QPaintEvent>
 #include <QPointer>
 #include <QProgressBar>
@@ -93,6 +96,19 @@ private:
 
 // ---------------------------------------------------------------- board widget
 
+namespace {
+
+// Cursors 137 (the pointer) and 138 (while the left button is down); their tip is at (1, 1).
+QCursor MakeCursor(const char* resource, Qt::CursorShape fallback) {
+    const QPixmap p(resource);
+    return p.isNull() ? QCursor(fallback) : QCursor(p, 1, 1);
+}
+
+}  // namespace
+
+QCursor NormalCursor() { return MakeCursor(":/tarnwick/cursor137.png", Qt::ArrowCursor); }
+QCursor PressedCursor() { return MakeCursor(":/tarnwick/cursor138.png", Qt::ClosedHandCursor); }
+
 BoardWidget::BoardWidget(GameWindow* window) : QWidget(window), window_(window) {
     setObjectName("client");
     // The painter covers the whole client area; nothing is erased first.
@@ -100,6 +116,7 @@ BoardWidget::BoardWidget(GameWindow* window) : QWidget(window), window_(window) 
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    setCursor(NormalCursor());
 }
 
 void BoardWidget::paintEvent(QPaintEvent*) { window_->PaintBoard(this); }
@@ -131,7 +148,7 @@ void BoardWidget::mouseMoveEvent(QMouseEvent* e) {
 GameWindow::GameWindow(GameState& g, QWidget* parent) : QMainWindow(parent), g_(g) {
     setObjectName("dialog102");
     setWindowTitle(QString());
-    setWindowIcon(QApplication::windowIcon());
+    setWindowIcon(QIcon(":/tarnwick/icon128.png"));
     resize(351, 241);  // 234 by 148 dialog units
     board_ = new BoardWidget(this);
     setCentralWidget(board_);
@@ -525,7 +542,7 @@ void GameWindow::OnLeftDown(int x, int y) { wiring::BoardClick(g_, *this, x, y);
 
 void GameWindow::OnLeftUp() {
     g_.mouseDown = 0;
-    board_->setCursor(Qt::ArrowCursor);
+    board_->setCursor(NormalCursor());
 }
 
 void GameWindow::OnRightDown(int x, int y) {
@@ -636,7 +653,7 @@ void GameWindow::EndDemoInput() {
 
 void GameWindow::SetPressedCursor() {
     g_.mouseDown = 1;
-    board_->setCursor(Qt::ClosedHandCursor);
+    board_->setCursor(PressedCursor());
 }
 
 void GameWindow::EndOfGame(GameState& g) { wiring::EndOfGame(g, this); }

@@ -16,6 +16,7 @@
 #include "shell/file_lists.h"
 
 class QAction;
+class QCursor;
 class QEventLoop;
 class QMenu;
 class QProgressBar;
@@ -24,6 +25,9 @@ namespace tarnwick {
 
 class GameWindow;
 class DemoInputFilter;
+
+QCursor NormalCursor();
+QCursor PressedCursor();
 
 // The client area: shows what the painter draws and hands the mouse to the window.
 class BoardWidget : public QWidget {

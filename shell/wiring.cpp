@@ -13,12 +13,17 @@
 #include "board/play.h"
 #include "board/rules.h"
 #include "render/render_resources.h"
+#include "shell/content_resources.h"
 #include "shell/sound_player.h"
 
 namespace tarnwick::wiring {
 
 
-void InitResources() { InitRenderResources(); }
+void InitResources() {
+    InitRenderResources();
+    InitContentResources();
+    InstallFontSubstitutions();
+}
 
 void StartNewGame(GameState& g, GameHost& host, Tileset& ts, const std::string& layoutPath) {
     tarnwick::StartNewGame(g, host, ts, layoutPath);
