@@ -109,24 +109,20 @@ QCursor MakeCursor(const char* resource, Qt::CursorShape fallback) {
 QCursor NormalCursor() { return MakeCursor(":/tarnwick/cursor137.png", Qt::ArrowCursor); }
 QCursor PressedCursor() { return MakeCursor(":/tarnwick/cursor138.png", Qt::ClosedHandCursor); }
 
-BoardWidget::BoardWidget(GameWindow* window) : QWidget(window), window_(window) {
+GameBoard::GameBoard(GameWindow* window)
+    : BoardWidget(window->State(), *window, window->CurrentTileset(), window), window_(window) {
     setObjectName("client");
-    // The painter covers the whole client area; nothing is erased first.
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(NormalCursor());
 }
 
-void BoardWidget::paintEvent(QPaintEvent*) { window_->PaintBoard(this); }
-
-void BoardWidget::resizeEvent(QResizeEvent* e) {
+void GameBoard::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     window_->OnSize(e->size().width(), e->size().height());
 }
 
-void BoardWidget::mousePressEvent(QMouseEvent* e) {
+void GameBoard::mousePressEvent(QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
     if (e->button() == Qt::LeftButton)
         window_->OnLeftDown(p.x(), p.y());
@@ -134,11 +130,11 @@ void BoardWidget::mousePressEvent(QMouseEvent* e) {
         window_->OnRightDown(p.x(), p.y());
 }
 
-void BoardWidget::mouseReleaseEvent(QMouseEvent* e) {
+void GameBoard::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton) window_->OnLeftUp();
 }
 
-void BoardWidget::mouseMoveEvent(QMouseEvent* e) {
+void GameBoard::mouseMoveEvent(QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
     window_->OnMouseMove(p.x(), p.y());
 }
@@ -150,7 +146,7 @@ GameWindow::GameWindow(GameState& g, QWidget* parent) : QMainWindow(parent), g_(
     setWindowTitle(QString());
     setWindowIcon(QIcon(":/tarnwick/icon128.png"));
     resize(351, 241);  // 234 by 148 dialog units
-    board_ = new BoardWidget(this);
+    board_ = new GameBoard(this);
     setCentralWidget(board_);
     progress_ = new QProgressBar(board_);
     progress_->setObjectName("control1017");
@@ -162,7 +158,7 @@ GameWindow::GameWindow(GameState& g, QWidget* parent) : QMainWindow(parent), g_(
 
 GameWindow::~GameWindow() {
     if (g_.mainWindow == this) g_.mainWindow = nullptr;
-    wiring::ReleasePainter();
+    board_->Painter().Release();
 }
 
 QAction* GameWindow::AddCommand(QMenu* menu, const QString& text, int id, bool checkable) {
@@ -553,14 +549,12 @@ void GameWindow::OnRightDown(int x, int y) {
     g_.zoomPointX = x;
     g_.zoomPointY = y;
     g_.zoomTile = HitTest(g_, x, y);
-    wiring::ShowTileZoom(g_, tileset_, this);
+    wiring::ShowTileZoom(g_, tileset_, board_);
 }
 
 void GameWindow::OnMouseMove(int x, int y) {
     PointerMoved(g_, x, y, [this] { Repaint(); });
 }
-
-void GameWindow::PaintBoard(QWidget* target) { wiring::PaintBoard(g_, *this, tileset_, target); }
 
 // ---------------------------------------------------------------- host
 

@@ -13,6 +13,7 @@
 #include "board/game_state.h"
 #include "board/host.h"
 #include "board/tileset.h"
+#include "render/board_widget.h"
 #include "shell/file_lists.h"
 
 class QAction;
@@ -29,15 +30,14 @@ class DemoInputFilter;
 QCursor NormalCursor();
 QCursor PressedCursor();
 
-// The client area: shows what the painter draws and hands the mouse to the window.
-class BoardWidget : public QWidget {
+// The client area: the painter's board widget, handing size and mouse to the window.
+class GameBoard : public BoardWidget {
     Q_OBJECT
 
 public:
-    explicit BoardWidget(GameWindow* window);
+    explicit GameBoard(GameWindow* window);
 
 protected:
-    void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -71,7 +71,7 @@ public:
     const FileLists& Lists() const { return lists_; }
     Tileset& CurrentTileset() { return tileset_; }
     QAction* Action(int id) const;
-    BoardWidget* Board() const { return board_; }
+    GameBoard* Board() const { return board_; }
     QProgressBar* DealProgress() const { return progress_; }
     // The result the window's run ended with; -2 while it has not ended.
     int RunResult() const { return result_; }
@@ -99,7 +99,6 @@ public:
     void OnLeftUp();
     void OnRightDown(int x, int y);
     void OnMouseMove(int x, int y);
-    void PaintBoard(QWidget* target);
 
 protected:
     void timerEvent(QTimerEvent* e) override;
@@ -127,7 +126,7 @@ private:
     GameState& g_;
     Tileset tileset_;
     FileLists lists_;
-    BoardWidget* board_ = nullptr;
+    GameBoard* board_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QMenu* gameMenu_ = nullptr;
     QMenu* tilesetMenu_ = nullptr;

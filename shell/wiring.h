@@ -1,5 +1,5 @@
-// Every call the main window makes into the other rooms (game commands, deal, painter, zoom,
-// Hall of Fame, saved games, sounds), gathered in one place.
+// Every call the main window makes into the other rooms (game commands, deal, zoom, Hall of
+// Fame, saved games, sounds), gathered in one place.
 #pragma once
 
 #include <string>
@@ -9,7 +9,6 @@
 #include "board/tileset.h"
 
 class QWidget;
-class QPaintDevice;
 
 namespace tarnwick::wiring {
 
@@ -37,11 +36,7 @@ void EndOfGame(GameState& g, QWidget* owner);
 
 void PlaySound(const std::string& file);
 
-// The board painter: composes the board of `g` and copies it onto `target` (the board widget).
-void PaintBoard(GameState& g, GameHost& host, Tileset& ts, QWidget* target);
-// Releases the painter's surfaces and pictures (window destroyed).
-void ReleasePainter();
-// The tile zoom popup for `g.zoomTile`, modal over `owner`.
-void ShowTileZoom(GameState& g, Tileset& ts, QWidget* owner);
+// The tile zoom popup for `g.zoomTile` on `board`, modal; nothing where no tile was hit.
+void ShowTileZoom(GameState& g, Tileset& ts, QWidget* board);
 
 }  // namespace tarnwick::wiring
