@@ -1,0 +1,167 @@
+// Every bundled layout is well formed, the set covers the boards the game promises, and every layout
+// deals at each difficulty, at board widths from 640 to 1024, with every bundled tileset.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "board/deal.h"
+#include "board/layout.h"
+#include "board/rules.h"
+#include "board/tileset.h"
+#include "tests/content/bundled_data.h"
+#include "tests/support/fake_host.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::BundledFiles;
+using testing::ReadAll;
+
+struct Shape {
+    std::string name;
+    int tiles = 0, layers = 0, mostInLayer = 0, halves = 0;
+    int deal[3][4] = {};
+};
+
+std::unique_ptr<GameState> Loaded(const std::string& path, int width, int difficulty, testing::FakeHost& host) {
+    auto g = std::make_unique<GameState>();
+    g->boardWidth = width;
+    g->boardHeight = width * 768 / 1024;
+    g->difficulty = difficulty;
+    if (!LoadLayout(*g, host, path)) return nullptr;
+    SortLayerTiles(*g);
+    return g;
+}
+
+Shape Describe(const std::string& path) {
+    Shape s;
+    const std::string text = ReadAll(path);
+    s.name = text.substr(0, text.find_first_of("\r\n"));
+    for (int d = 1; d <= 3; ++d) {
+        testing::FakeHost host;
+        auto g = Loaded(path, 1024, d, host);
+        if (!g) return s;
+        s.deal[d - 1][0] = g->faceKinds;
+        s.deal[d - 1][1] = g->kindCopiesA;
+        s.deal[d - 1][2] = g->kindsB;
+        s.deal[d - 1][3] = g->kindCopiesB;
+        s.tiles = g->tileTotal;
+        s.halves = g->halvesRule;
+        s.layers = 0;
+        for (int l = 0; l < g->layerCount; ++l) {
+            if (g->layerTileCount[l] > 0) ++s.layers;
+            s.mostInLayer = std::max(s.mostInLayer, static_cast<int>(g->layerTileCount[l]));
+        }
+    }
+    return s;
+}
+
+TEST(BundledLayouts, ReadCleanlyAndCoverEveryKindOfBoard) {
+    const auto files = BundledFiles(".lev");
+    ASSERT_GE(files.size(), 6u);
+    std::set<std::string> names;
+    bool small = false, halves = false, single = false, tall = false, large = false;
+    for (const auto& path : files) {
+        SCOPED_TRACE(path.string());
+        // The first line is the display name; CR LF ends it for readers that cut at either.
+        const std::string text = ReadAll(path);
+        ASSERT_NE(text.find("\r\n"), std::string::npos);
+        const Shape s = Describe(path.string());
+        ASSERT_GT(s.tiles, 0) << "the layout does not read";
+        EXPECT_FALSE(s.name.empty());
+        EXPECT_EQ(text.find("\r\n"), s.name.size());
+        EXPECT_TRUE(names.insert(s.name).second) << "two layouts are called " << s.name;
+        EXPECT_LE(s.mostInLayer, MaxSlotsPerLayer);
+        // Fewer kinds with more copies at easy, more kinds at difficult, each line its own.
+        EXPECT_LT(s.deal[0][0], s.deal[1][0]);
+        EXPECT_LE(s.deal[1][0], s.deal[2][0]);
+        EXPECT_NE(std::vector<int>(s.deal[1], s.deal[1] + 4), std::vector<int>(s.deal[2], s.deal[2] + 4));
+        EXPECT_LE(s.deal[2][0], 42) << "every bundled tileset has 42 faces or more";
+        small |= s.tiles >= 36 && s.tiles <= 60;
+        halves |= s.halves != 0;
+        single |= s.layers == 1;
+        tall |= s.layers >= 8;
+        large |= s.tiles >= 250;
+
+        // Every tile of a layout has the size of the first: the painter scales faces by it.
+        testing::FakeHost host;
+        auto g = Loaded(path.string(), 1024, 1, host);
+        ASSERT_TRUE(g);
+        for (int l = 0; l < g->layerCount; ++l)
+            for (int t = 0; t < g->layerTileCount[l]; ++t) {
+                EXPECT_EQ(g->tiles[l][t].width, g->tiles[0][0].width);
+                EXPECT_EQ(g->tiles[l][t].height, g->tiles[0][0].height);
+            }
+    }
+    // The board dealt at start-up is the first file in name order.
+    const Shape first = Describe(files.front().string());
+    EXPECT_EQ(first.tiles, 144);
+    EXPECT_GE(first.layers, 5);
+    EXPECT_TRUE(small);
+    EXPECT_TRUE(halves);
+    EXPECT_TRUE(single);
+    EXPECT_TRUE(tall);
+    EXPECT_TRUE(large);
+}
+
+// Takes the solution down from its last pair; counts the pairs whose tiles share an open side.
+int SharedSidePairs(GameState& g) {
+    ResetBoard(g);
+    int shared = 0;
+    for (int p = g.solutionPairCount - 1; p >= 0; --p) {
+        const TilePair& pair = g.solution[p];
+        EXPECT_FALSE(Covered(g, pair.first));
+        EXPECT_FALSE(Covered(g, pair.second));
+        if (IsFree(g, pair.first) && IsFree(g, pair.second) && ShareOpenSide(g, pair.first, pair.second)) ++shared;
+        g.At(pair.first).present = 0;
+        g.At(pair.second).present = 0;
+    }
+    return shared;
+}
+
+TEST(BundledLayouts, EveryLayoutDealsAtEveryLevelAndBoardWidthWithEveryTileset) {
+    std::vector<Tileset> tilesets;
+    for (const auto& path : BundledFiles(".til")) {
+        testing::FakeHost host;
+        tilesets.emplace_back();
+        ASSERT_TRUE(ReadTilesetFile(tilesets.back(), host, path.string()));
+    }
+    ASSERT_FALSE(tilesets.empty());
+    // Seeds per layout, level and width; tilesets take turns.
+    constexpr int Seeds = 10;
+    const int widths[] = {640, 800, 1024};
+    for (const auto& path : BundledFiles(".lev")) {
+        long pairs = 0, shared = 0;
+        bool multiLayer = false;
+        for (int level = 1; level <= 3; ++level)
+            for (int width : widths)
+                for (int seed = 0; seed < Seeds; ++seed) {
+                    SCOPED_TRACE(path.filename().string() + " level " + std::to_string(level) + " width " +
+                                 std::to_string(width) + " seed " + std::to_string(seed));
+                    testing::FakeHost host;
+                    auto g = Loaded(path.string(), width, level, host);
+                    ASSERT_TRUE(g);
+                    multiLayer = g->layerCount > 1;
+                    g->rng.state = static_cast<uint32_t>(seed * 2654435761u + level * 97u + width);
+                    host.ticks = static_cast<uint32_t>(seed * 7919 + width);
+                    DealStats stats;
+                    const Tileset& ts = tilesets[static_cast<size_t>(seed) % tilesets.size()];
+                    ASSERT_TRUE(Deal(*g, host, ts, g->tileTotal, g->faceKinds - g->kindsB, g->kindCopiesA, g->kindsB,
+                                     g->kindCopiesB, {}, &stats));
+                    EXPECT_LT(stats.starts, MaxDealStarts / 4) << "the deal came near its bound";
+                    ASSERT_EQ(g->solutionPairCount * 2, g->tileTotal);
+                    EXPECT_TRUE(host.messages.empty());
+                    pairs += g->solutionPairCount;
+                    shared += SharedSidePairs(*g);
+                }
+        // The designs keep almost every solution pair takeable by clicking; a generator change that
+        // loses that shows here. A single layer needs rows of three to have blocked tiles at all.
+        const double share = static_cast<double>(shared) / static_cast<double>(pairs);
+        EXPECT_GE(share, multiLayer ? 0.9 : 0.7) << path.filename().string();
+    }
+}
+
+}  // namespace
+}  // namespace tarnwick

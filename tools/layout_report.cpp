@@ -1,0 +1,160 @@
+// Measures the bundled layouts with the game's own deal and rules, for choosing and tuning designs:
+// per layout and difficulty, how often a deal succeeds on its first start and the median number of
+// starts; the share of solution pairs (taken last pair first) whose two tiles share an open side
+// when taken; and how often a player who takes a random removable pair clears the board.
+// Usage: layout_report DATA_FOLDER [DEALS_PER_LEVEL] [BOARD_WIDTH]
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "board/deal.h"
+#include "board/game_state.h"
+#include "board/host.h"
+#include "board/layout.h"
+#include "board/rules.h"
+#include "board/tileset.h"
+
+namespace {
+
+using namespace tarnwick;
+
+// A silent host whose clock moves a little at every look, as a real one does while dealing.
+class ClockHost : public NullHost {
+public:
+    uint32_t Ticks() override { return ticks += 3; }
+};
+
+struct Figures {
+    int deals = 0, failed = 0, firstStart = 0;
+    std::vector<int> starts;
+    long pairs = 0, shared = 0;
+    int randomClears = 0, carefulClears = 0;
+};
+
+// Takes the solution down from its last pair and counts the pairs that share an open side.
+void CountShared(GameState& g, Figures& f) {
+    ResetBoard(g);
+    for (int p = g.solutionPairCount - 1; p >= 0; --p) {
+        const TilePair& pair = g.solution[p];
+        ++f.pairs;
+        if (IsFree(g, pair.first) && IsFree(g, pair.second) && ShareOpenSide(g, pair.first, pair.second)) ++f.shared;
+        g.At(pair.first).present = 0;
+        g.At(pair.second).present = 0;
+    }
+}
+
+// Plays the board by taking a removable pair until none is left; true when it is cleared. The random
+// player takes any pair; the careful one takes a pair from the highest layers first, and among those
+// the pair that frees the most tiles.
+bool PlayClears(GameState& g, Lcg& rng, bool careful) {
+    ResetBoard(g);
+    int left = g.tileTotal;
+    for (;;) {
+        std::vector<TileRef> free;
+        for (int l = 0; l < g.layerCount; ++l)
+            for (int s = 0; s < g.layerTileCount[l]; ++s)
+                if (g.tiles[l][s].present == 1 && IsFree(g, {l, s})) free.push_back({l, s});
+        std::vector<TilePair> pairs;
+        for (size_t i = 0; i < free.size(); ++i)
+            for (size_t j = i + 1; j < free.size(); ++j)
+                if (FacesEqual(g, free[i], free[j]) && ShareOpenSide(g, free[i], free[j]))
+                    pairs.push_back({free[i], free[j]});
+        if (pairs.empty()) return left == 0;
+        size_t pick = static_cast<size_t>(rng.Next()) % pairs.size();
+        if (careful) {
+            long best = -1;
+            for (size_t k = 0; k < pairs.size(); ++k) {
+                const TilePair& p = pairs[(pick + k) % pairs.size()];
+                g.At(p.first).present = 0;
+                g.At(p.second).present = 0;
+                long freed = 0;
+                for (int l = 0; l < g.layerCount; ++l)
+                    for (int s = 0; s < g.layerTileCount[l]; ++s)
+                        if (g.tiles[l][s].present == 1 && IsFree(g, {l, s})) ++freed;
+                g.At(p.first).present = 1;
+                g.At(p.second).present = 1;
+                const long score = 1000L * (p.first.layer + p.second.layer) + freed;
+                if (score > best) {
+                    best = score;
+                    pick = (pick + k) % pairs.size();
+                }
+            }
+        }
+        const TilePair& p = pairs[pick];
+        g.At(p.first).present = 0;
+        g.At(p.second).present = 0;
+        left -= 2;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: layout_report DATA_FOLDER [DEALS_PER_LEVEL] [BOARD_WIDTH]\n");
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    const int dealsPerLevel = argc > 2 ? std::atoi(argv[2]) : 100;
+    const int width = argc > 3 ? std::atoi(argv[3]) : 1024;
+    std::vector<std::filesystem::path> layouts, tilesets;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
+        if (e.path().extension() == ".lev") layouts.push_back(e.path());
+        if (e.path().extension() == ".til") tilesets.push_back(e.path());
+    }
+    std::sort(layouts.begin(), layouts.end());
+    std::sort(tilesets.begin(), tilesets.end());
+    if (tilesets.empty()) return 1;
+    std::vector<Tileset> sets(tilesets.size());
+    ClockHost host;
+    for (size_t k = 0; k < tilesets.size(); ++k) ReadTilesetFile(sets[k], host, tilesets[k].string());
+
+    std::printf("| layout | tiles | layers | level | first start | median starts | most starts | shared side | random player clears | careful player clears |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
+    for (const auto& path : layouts) {
+        for (int level = 1; level <= 3; ++level) {
+            auto g = std::make_unique<GameState>();
+            g->boardWidth = width;
+            g->boardHeight = width * 768 / 1024;
+            g->difficulty = level;
+            if (!LoadLayout(*g, host, path.string())) {
+                std::printf("| %s | cannot be read |\n", path.filename().c_str());
+                break;
+            }
+            SortLayerTiles(*g);
+            Figures f;
+            Lcg player;
+            for (int d = 0; d < dealsPerLevel; ++d) {
+                g->rng.state = static_cast<uint32_t>(d * 2654435761u + level);
+                host.ticks = static_cast<uint32_t>(d * 7919);
+                DealStats stats;
+                const Tileset& ts = sets[static_cast<size_t>(d) % sets.size()];
+                ++f.deals;
+                if (!Deal(*g, host, ts, g->tileTotal, g->faceKinds - g->kindsB, g->kindCopiesA, g->kindsB,
+                          g->kindCopiesB, {}, &stats)) {
+                    ++f.failed;
+                    continue;
+                }
+                f.starts.push_back(stats.starts);
+                if (stats.starts == 1) ++f.firstStart;
+                CountShared(*g, f);
+                if (PlayClears(*g, player, false)) ++f.randomClears;
+                if (PlayClears(*g, player, true)) ++f.carefulClears;
+            }
+            std::sort(f.starts.begin(), f.starts.end());
+            const int dealt = static_cast<int>(f.starts.size());
+            int layers = 0;
+            for (int l = 0; l < g->layerCount; ++l) layers += g->layerTileCount[l] > 0;
+            std::printf("| %s | %d | %d | %d | %.0f %% | %d | %d | %.1f %% | %.0f %% | %.0f %% |%s\n", path.filename().c_str(),
+                        g->tileTotal, layers, level, dealt ? 100.0 * f.firstStart / dealt : 0.0,
+                        dealt ? f.starts[static_cast<size_t>(dealt / 2)] : -1, dealt ? f.starts.back() : -1,
+                        f.pairs ? 100.0 * f.shared / f.pairs : 0.0, dealt ? 100.0 * f.randomClears / dealt : 0.0,
+                        dealt ? 100.0 * f.carefulClears / dealt : 0.0,
+                        f.failed ? (" " + std::to_string(f.failed) + " deals failed").c_str() : "");
+        }
+    }
+    return 0;
+}
