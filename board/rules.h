@@ -32,10 +32,11 @@ bool CanPair(const GameState& g, TileRef a, TileRef b);
 // Top-most present tile whose drawn rectangle holds the point; (-1, -1) for none.
 TileRef HitTest(const GameState& g, int32_t px, int32_t py);
 
-// The first removable pair in scan order (layers top down, slots upward, for A and then B).
+// The first removable pair in scan order: A runs over layers top down and slots upward, and for
+// each A, B runs over the same sequence; the first (A, B) of distinct present tiles that are both
+// free, of equal face and open on a shared side. Each tile's rules are evaluated once rather than
+// once per candidate pair, so a board with no pair left no longer costs about n cubed.
 bool FindPair(const GameState& g, TilePair& out);
-// The same scan, done literally: every candidate pair tests both tiles from scratch.
-bool FindPairLiteral(const GameState& g, TilePair& out);
 
 // Sets `hintPair` and `hintShown`, or shows the "Awarning" box and clears `hintShown`.
 void FindHintPair(GameState& g, GameHost& host);
