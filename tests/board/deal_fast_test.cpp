@@ -65,5 +65,32 @@ TEST(DealFastTest, MatchesTheLiteralDeal) {
     EXPECT_GT(failed, 0);
 }
 
+// A larger board: five centred layers of rows overlapping by 2 pixels, layers 3 and 4 half a tile
+// out of line, with and without the halves rule.
+TEST(DealFastTest, MatchesTheLiteralDealOnAPyramid) {
+    const Tileset ts = testing::MakeTileset(42);
+    const int32_t levels[5][2] = {{9, 8}, {7, 6}, {5, 4}, {4, 2}, {2, 1}};
+    for (int32_t halves = 0; halves <= 1; ++halves) {
+        for (uint32_t seed = 1; seed <= 6; ++seed) {
+            SCOPED_TRACE("halves " + std::to_string(halves) + " seed " + std::to_string(seed));
+            auto fast = testing::EmptyBoard();
+            fast->halvesRule = halves;
+            for (int32_t layer = 0; layer < 5; ++layer) {
+                const int32_t cols = levels[layer][0], rows = levels[layer][1];
+                for (int32_t r = 0; r < rows; ++r)
+                    for (int32_t c = 0; c < cols; ++c)
+                        testing::AddTile(*fast, layer, 300 + (9 - cols) * 23 + c * 46, 100 + (8 - rows) * 32 + r * 64, 48, 64);
+            }
+            fast->rng.state = seed * 104729u;
+            auto literal = std::make_unique<GameState>(*fast);
+            MovingClockHost fastHost(seed), literalHost(seed);
+            ASSERT_TRUE(Deal(*fast, fastHost, ts, 144, 36, 4, 0, 0));
+            ASSERT_TRUE(testing::DealLiteral(*literal, literalHost, ts, 144, 36, 4, 0, 0));
+            ExpectSameDeal(*fast, *literal);
+            EXPECT_EQ(fastHost.reads, literalHost.reads);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tarnwick

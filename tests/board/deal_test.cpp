@@ -343,6 +343,21 @@ TEST(DealTest, SurplusPositionsKeepTheirFaces) {
     EXPECT_EQ(g->solutionPairCount, 4);
 }
 
+// Counts beyond the board's arrays (which the layout reader never produces) are held to them.
+TEST(DealTest, CountsBeyondTheArraysAreHeldToThem) {
+    auto g = EmptyBoard();
+    OneRow(*g, 4, -2);
+    g->layerCount = 25;
+    g->layerTileCount[0] = 4;
+    g->layerTileCount[19] = 0;
+    FakeHost host;
+    ASSERT_TRUE(Deal(*g, host, MakeTileset(4), 4, 2, 2, 0, 0));
+    g->layerTileCount[0] = 260;  // 200 usable slots
+    g->layerCount = 1;
+    EXPECT_FALSE(Deal(*g, host, MakeTileset(4), 202, 2, 200, 0, 0));
+    EXPECT_EQ(host.messages.back().text, "The layout \"test.lev\" cannot be dealt:\nit has 202 tiles but only 200 positions.");
+}
+
 // Many random layouts, random streams and moving clocks: every finished deal can be taken down
 // pair by pair from the last, each tile uncovered and at an end of its row's run.
 TEST(DealTest, RandomLayoutsTakeDownCleanly) {
