@@ -110,7 +110,7 @@ QCursor NormalCursor() { return MakeCursor(":/tarnwick/cursor137.png", Qt::Arrow
 QCursor PressedCursor() { return MakeCursor(":/tarnwick/cursor138.png", Qt::ClosedHandCursor); }
 
 GameBoard::GameBoard(GameWindow* window)
-    : BoardWidget(window->State(), *window, window->CurrentTileset(), window), window_(window) {
+    : BoardView(window->State(), *window, window->CurrentTileset(), window), window_(window) {
     setObjectName("client");
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);

@@ -13,7 +13,7 @@
 #include "board/game_state.h"
 #include "board/host.h"
 #include "board/tileset.h"
-#include "render/board_widget.h"
+#include "render/board_view.h"
 #include "shell/file_lists.h"
 
 class QAction;
@@ -31,7 +31,7 @@ QCursor NormalCursor();
 QCursor PressedCursor();
 
 // The client area: the painter's board widget, handing size and mouse to the window.
-class GameBoard : public BoardWidget {
+class GameBoard : public BoardView {
     Q_OBJECT
 
 public:

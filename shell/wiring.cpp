@@ -48,9 +48,7 @@ void EndOfGame(GameState& g, QWidget*) { g.score = 0; }
 void PlaySound(const std::string& file) { GameSoundPlayer().Play(file); }
 
 void ShowTileZoom(GameState& g, Tileset& ts, QWidget* board) {
-    if (!TileZoomWindow::HasTarget(g, ts)) return;
-    TileZoomWindow zoom(g, ts, board);
-    zoom.exec();
+    TileZoomWindow::Run(g, ts, board);
 }
 
 }  // namespace tarnwick::wiring
