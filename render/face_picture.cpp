@@ -84,8 +84,12 @@ bool PrepareFacePicture(FacePicture& fp, const GameState& g, const Tileset& ts, 
 QPoint FaceSource(const FacePicture& fp, const Tileset& ts, int32_t face) {
     if (face < 0 || face >= MaxTilesetEntries) return {0, 0};
     const TilesetEntry& e = ts.entries[face + 1];
-    return {static_cast<int>(static_cast<float>(e.srcX) * fp.scaleX),
-            static_cast<int>(static_cast<float>(e.srcY) * fp.scaleY)};
+    // The product in float, truncated toward zero; numbers no picture can reach are held at a bound.
+    const auto corner = [](int32_t v, float scale) {
+        const float p = static_cast<float>(v) * scale;
+        return p >= 1e9f ? 1000000000 : p <= -1e9f ? -1000000000 : static_cast<int>(p);
+    };
+    return {corner(e.srcX, fp.scaleX), corner(e.srcY, fp.scaleY)};
 }
 
 bool PrepareBackground(Background& bg, const GameState& g, GameHost& host, QImage& board) {

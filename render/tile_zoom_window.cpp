@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "render/image_surface.h"
+#include "render/jpeg_decoder.h"
 
 namespace tarnwick {
 namespace {
@@ -49,6 +50,9 @@ QRect TileZoomWindow::ZoomRectangle(QPoint click, QPoint clientOrigin, int faceW
 
 QImage TileZoomWindow::StretchedCell(const QImage& picture, const QRect& cell, const QSize& size) {
     if (cell.width() <= 0 || cell.height() <= 0 || size.isEmpty()) return QImage();
+    if (int64_t{cell.width()} * cell.height() > MaxPicturePixels ||
+        int64_t{size.width()} * size.height() > MaxPicturePixels)
+        return QImage();
     QImage piece;
     if (picture.rect().contains(cell)) {
         piece = picture.copy(cell);

@@ -289,6 +289,9 @@ TEST_F(Painter, SmallPicturesAreNeverReadPastTheirEdges) {
     g.boardHeight = 480;
     AddTile(0, 100, 100, 64, 88, 0);   // inside the small picture
     AddTile(0, 300, 100, 64, 88, 40);  // cell far outside it
+    ts.entries[42].srcX = 2000000000;  // a face line no picture can hold
+    ts.entries[42].srcY = -2000000000;
+    AddTile(0, 500, 100, 64, 88, 41);
     ASSERT_EQ(Paint(), PaintResult::Board);
     EXPECT_EQ(painter.BackgroundState().backgroundWidth, 40);
     EXPECT_EQ(painter.BackgroundState().backgroundHeight, 30);
@@ -297,6 +300,7 @@ TEST_F(Painter, SmallPicturesAreNeverReadPastTheirEdges) {
     EXPECT_TRUE(green(Board().pixel(600, 20)));
     EXPECT_TRUE(qBlue(Board().pixel(120, 130)) > 150);
     EXPECT_EQ(At(320, 130), 0u);  // the missing face is black
+    EXPECT_EQ(At(520, 130), 0u);
 }
 
 TEST_F(Painter, RebuildReadsLayoutAndTilesetAtTheBoardSize) {
