@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "board/rules.h"
@@ -243,7 +244,8 @@ bool DealRow(const TileSlot& a, const TileSlot& b) {
 }
 
 std::string CannotDealMessage(const GameState& g, const std::string& reason) {
-    return "The layout \"" + std::string(g.layoutPath) + "\" cannot be dealt:\n" + reason;
+    const std::string path(g.layoutPath, strnlen(g.layoutPath, PathCapacity));
+    return "The layout \"" + path + "\" cannot be dealt:\n" + reason;
 }
 
 void ChooseFaceKinds(GameState& g, GameHost& host, const Tileset& ts, int32_t n) {
