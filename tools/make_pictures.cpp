@@ -321,7 +321,7 @@ QImage SidesPicture() {
             p.setPen(QColor(60, 40, 30));
             p.drawText(at(col, row), Qt::AlignCenter, marks[row][col]);
         }
-    Tile(p, at(2, 0).translated(20 - 6, -6), 4);  // a tile on the upper layer covers two below
+    Tile(p, at(2, 0).translated(20 - 6, 26 - 6), 4);  // a tile on the upper layer covers the four below it
     auto arrow = [&](QPointF from, QPointF to) {
         p.setPen(QPen(QColor(250, 214, 80), 3, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(from, to);
