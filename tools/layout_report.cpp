@@ -47,8 +47,7 @@ void CountShared(GameState& g, Figures& f) {
 }
 
 // Plays the board by taking a removable pair until none is left; true when it is cleared. The random
-// player takes any pair; the careful one takes a pair from the highest layers first, and among those
-// the pair that frees the most tiles.
+// player takes any pair; the careful one takes the pair after which the most tiles are free.
 bool PlayClears(GameState& g, Lcg& rng, bool careful) {
     ResetBoard(g);
     int left = g.tileTotal;
@@ -76,7 +75,7 @@ bool PlayClears(GameState& g, Lcg& rng, bool careful) {
                         if (g.tiles[l][s].present == 1 && IsFree(g, {l, s})) ++freed;
                 g.At(p.first).present = 1;
                 g.At(p.second).present = 1;
-                const long score = 1000L * (p.first.layer + p.second.layer) + freed;
+                const long score = freed;
                 if (score > best) {
                     best = score;
                     pick = (pick + k) % pairs.size();

@@ -136,17 +136,14 @@ void Finish(Layout& l) {
 std::vector<Layout> Designs() {
     std::vector<Layout> all;
     {
-        // The default board: three terraces stepping down from left to right, 144 tiles, 8 layers.
+        // The default board: four stepped terraces, 144 tiles. Terraces above one another stand on
+        // different layers (the upper pair floats over the lower), so no layer holds two of them in
+        // one column.
         Layout l = Make("cascade.lev", "Cascade", 0);
-        l.Block(0, 0, 0, 6, 2);
-        l.Block(1, 0, 0, 6, 2);
-        l.Mound(2, 0, 0, 6, 6);
-        l.Block(0, 12, 4, 5, 2);
-        l.Block(1, 12, 4, 5, 2);
-        l.Block(2, 12, 4, 5, 2);
-        l.Block(0, 22, 8, 6, 2);
-        l.Block(1, 22, 8, 6, 2);
-        l.Mound(2, 22, 8, 6, 6);
+        l.Mound(0, 0, 0, 8, 4);
+        l.Mound(4, 0, 6, 8, 4);
+        l.Mound(4, 18, 0, 7, 4);
+        l.Mound(0, 18, 6, 7, 3);
         all.push_back(l);
     }
     {
@@ -179,8 +176,8 @@ std::vector<Layout> Designs() {
         Layout l = Make("twins.lev", "Twin Peaks", 1);
         l.Block(0, 0, 4, 16, 2);
         l.Row(1, 2, 5, 14);
-        l.Mound(2, 2, 4, 6, 6);
-        l.Mound(2, 18, 4, 6, 6);
+        l.Mound(2, 2, 4, 6, 3);
+        l.Mound(2, 18, 4, 6, 3);
         all.push_back(l);
     }
     {
