@@ -253,8 +253,48 @@ TEST_F(Painter, HoverLabelOnTheWindowOnly) {
     EXPECT_EQ(Rgb(window.pixel(10, 10)), Rgb(before.pixel(10, 10)));
     EXPECT_EQ(At(950, 312), Rgb(before.pixel(950, 312)));  // the board image itself is untouched
 
+    // With room on the right the label starts at the pointer.
+    g.pointerX = 905;
+    window = before;
+    ASSERT_EQ(Paint(), PaintResult::Label);
+    int leftOfPointer = 0, rightOfPointer = 0;
+    for (int y = 300; y < 340; ++y)
+        for (int x = 850; x < 1024; ++x)
+            if (Rgb(window.pixel(x, y)) == (BoardPainter::LabelBrushColour & 0xffffff)) (x < 905 ? leftOfPointer : rightOfPointer)++;
+    EXPECT_EQ(leftOfPointer, 0);
+    EXPECT_GT(rightOfPointer, 20);
+
     g.titleUpdating = 1;  // while the title is rewritten the board is painted instead
     EXPECT_EQ(Paint(), PaintResult::Board);
+}
+
+// A message box runs its own event loop, where another paint may be asked for: that paint must
+// not start over on the half-done frame.
+TEST_F(Painter, PaintAskedForInsideAMessageBoxLeavesTheFrameAlone) {
+    struct NestingHost : testing::FakeHost {
+        MessageAnswer ShowMessage(const std::string& text, const std::string& caption, MessageButtons b,
+                                  MessageOwner o) override {
+            nested.push_back(inner->Paint(*g, *this, *ts, *window));
+            return FakeHost::ShowMessage(text, caption, b, o);
+        }
+        BoardPainter* inner = nullptr;
+        GameState* g = nullptr;
+        Tileset* ts = nullptr;
+        QImage* window = nullptr;
+        std::vector<PaintResult> nested;
+    } h;
+    AddTile(0, 100, 100, 48, 66, 2);
+    h.inner = &painter;
+    h.g = &g;
+    h.ts = &ts;
+    h.window = &window;
+    CopyPath(g.tilesetImagePath, "missing.f1");
+    EXPECT_EQ(painter.Paint(g, h, ts, window), PaintResult::Stopped);
+    ASSERT_EQ(h.nested.size(), 1u);
+    EXPECT_EQ(h.nested[0], PaintResult::Stopped);
+    EXPECT_TRUE(window.isNull());
+    CopyPath(g.tilesetImagePath, "faces.f1");
+    EXPECT_EQ(painter.Paint(g, h, ts, window), PaintResult::Board);
 }
 
 TEST_F(Painter, FacePictureScaledToTheTiles) {
