@@ -15,8 +15,12 @@ BoardView::BoardView(GameState& g, GameHost& host, Tileset& ts, QWidget* parent)
 
 void BoardView::paintEvent(QPaintEvent*) {
     lastPaint_ = painter_.Paint(g_, host_, ts_, window_);
-    if (window_.isNull()) return;
     QPainter p(this);
+    if (window_.isNull()) {
+        // Nothing composed yet (the first paint stopped at a failure): show black, not stale memory.
+        p.fillRect(rect(), Qt::black);
+        return;
+    }
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(0, 0, window_);
 }
