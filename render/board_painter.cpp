@@ -399,6 +399,9 @@ bool BoardPainter::DrawHoverLabel(GameState& g, GameHost&, Tileset& ts, QImage& 
     font.setPixelSize(13);
     font.setWeight(QFont::Normal);
     font.setStyleHint(QFont::TypeWriter);
+    // The label asks for characters 8 pixels wide on average: stretch whatever face was found.
+    const int average = QFontMetrics(font).averageCharWidth();
+    if (average > 0) font.setStretch(std::clamp(100 * 8 / average, 50, 200));
     QPainter p(&window);
     p.setFont(font);
     const QFontMetrics fm = p.fontMetrics();
