@@ -4,6 +4,10 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVariant>
 
 #include <cstdio>
 #include <filesystem>
@@ -62,14 +66,21 @@ protected:
         watcher.onDialog = [this, name](QDialog* d) {
             auto* fd = qobject_cast<QFileDialog*>(d);
             ASSERT_NE(fd, nullptr);
+            if (fd->property("answered").toBool()) return;
+            fd->setProperty("answered", true);
             ++dialogs;
             fs::current_path(dir.Path() / "elsewhere");
-            if (name.empty()) {
-                fd->reject();
-                return;
-            }
-            fd->selectFile(QString::fromStdString(name));
-            fd->accept();
+            // Answered from a fresh event, so that the watcher can answer a question it raises.
+            QTimer::singleShot(0, fd, [fd, name] {
+                if (!name.empty()) {
+                    // Typed into the name box, as a player would.
+                    auto* edit = fd->findChild<QLineEdit*>("fileNameEdit");
+                    ASSERT_NE(edit, nullptr);
+                    edit->setText(QString::fromStdString(name));
+                    static_cast<QDialog*>(fd)->accept();  // QFileDialog::accept, with its checks
+                }
+                if (fd->isVisible()) fd->reject();  // cancelled, or replacing a file declined
+            });
         };
     }
 
@@ -89,6 +100,17 @@ TEST_F(SavedGameCommands, SaveAndLoadByTypedName) {
     EXPECT_EQ(fs::current_path(), dir.Path());
     EXPECT_TRUE(host.messages.empty());
 
+    // Saving over it asks first; declined (and the dialog then cancelled), the older file stays.
+    const std::string first = dir.Read("mine.twk");
+    g->score = 40;
+    Answer((dir.Path() / "mine.twk").string());
+    watcher.answer = QMessageBox::No;
+    RunSaveGameCommand(nullptr, *g, host);
+    ASSERT_EQ(watcher.boxes.size(), 1u);
+    EXPECT_NE(watcher.boxes[0].text.find("already exists"), std::string::npos) << watcher.boxes[0].text;
+    EXPECT_EQ(dir.Read("mine.twk"), first);
+    g->score = 12;
+
     auto loaded = std::make_unique<GameState>();
     loaded->boardWidth = 1024;
     loaded->boardHeight = 768;
@@ -96,9 +118,9 @@ TEST_F(SavedGameCommands, SaveAndLoadByTypedName) {
     std::snprintf(loaded->startDirectory, sizeof loaded->startDirectory, "%s", dir.Path().c_str());
     Answer((dir.Path() / "mine.twk").string());
     RunLoadGameCommand(nullptr, *loaded, host, tileset);
-    EXPECT_EQ(dialogs, 2);
+    EXPECT_EQ(dialogs, 3);
     EXPECT_EQ(fs::current_path(), dir.Path());
-    EXPECT_TRUE(host.messages.empty()) << host.messages[0].text;
+    ASSERT_TRUE(host.messages.empty()) << host.messages[0].text;
     EXPECT_EQ(loaded->gameStarted, 1);
     EXPECT_EQ(loaded->score, 12);
     EXPECT_EQ(loaded->paused, 0);
