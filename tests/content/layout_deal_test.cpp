@@ -25,10 +25,11 @@ struct Shape {
     int deal[3][4] = {};
 };
 
-std::unique_ptr<GameState> Loaded(const std::string& path, int width, int difficulty, testing::FakeHost& host) {
+std::unique_ptr<GameState> Loaded(const std::string& path, int width, int difficulty, testing::FakeHost& host,
+                                  int height = 0) {
     auto g = std::make_unique<GameState>();
     g->boardWidth = width;
-    g->boardHeight = width * 768 / 1024;
+    g->boardHeight = height > 0 ? height : width * 768 / 1024;
     g->difficulty = difficulty;
     if (!LoadLayout(*g, host, path)) return nullptr;
     SortLayerTiles(*g);
@@ -130,18 +131,24 @@ TEST(BundledLayouts, EveryLayoutDealsAtEveryLevelAndBoardWidthWithEveryTileset) 
     }
     ASSERT_FALSE(tilesets.empty());
     // Seeds per layout, level and width; tilesets take turns.
-    constexpr int Seeds = 10;
-    const int widths[] = {640, 800, 1024};
+    constexpr int Seeds = 6;
+    // Board sizes from the smallest window to the largest, odd ones included, since the deal works on
+    // geometry scaled (and truncated) to the window.
+    const struct {
+        int width, height;
+    } sizes[] = {{640, 480}, {713, 522}, {800, 600}, {937, 655}, {1024, 706}, {1024, 768}};
     for (const auto& path : BundledFiles(".lev")) {
         long pairs = 0, shared = 0;
         bool multiLayer = false;
         for (int level = 1; level <= 3; ++level)
-            for (int width : widths)
+            for (const auto& size : sizes)
                 for (int seed = 0; seed < Seeds; ++seed) {
-                    SCOPED_TRACE(path.filename().string() + " level " + std::to_string(level) + " width " +
-                                 std::to_string(width) + " seed " + std::to_string(seed));
+                    const int width = size.width;
+                    SCOPED_TRACE(path.filename().string() + " level " + std::to_string(level) + " size " +
+                                 std::to_string(width) + "x" + std::to_string(size.height) + " seed " +
+                                 std::to_string(seed));
                     testing::FakeHost host;
-                    auto g = Loaded(path.string(), width, level, host);
+                    auto g = Loaded(path.string(), width, level, host, size.height);
                     ASSERT_TRUE(g);
                     multiLayer = g->layerCount > 1;
                     g->rng.state = static_cast<uint32_t>(seed * 2654435761u + level * 97u + width);
