@@ -64,8 +64,24 @@ void Buzz(Buffer& b, double start, double freq, double length, double gain) {
     }
 }
 
-// Filtered noise: a wooden click when short, a breath of air when long and swelling.
-void Noise(Buffer& b, double start, double length, double gain, double smooth, bool swell, uint32_t seed) {
+// A knock on wood: a damped resonance with a breath of noise at its start.
+void Knock(Buffer& b, double start, double freq, double gain, uint32_t seed) {
+    const double length = 0.06;
+    const size_t s0 = static_cast<size_t>(start * Rate), n = static_cast<size_t>(length * Rate);
+    Ensure(b, s0 + n);
+    uint32_t state = seed;
+    for (size_t i = 0; i < n; ++i) {
+        const double t = static_cast<double>(i) / Rate;
+        state = state * 1664525u + 1013904223u;
+        const double white = ((state >> 9) & 0xffff) / 32768.0 - 1.0;
+        const double body = std::sin(2 * Pi * freq * t) * std::exp(-t / 0.009) +
+                            0.5 * std::sin(2 * Pi * freq * 2.3 * t) * std::exp(-t / 0.004);
+        b[s0 + i] += gain * (body + 0.4 * white * std::exp(-t / 0.0015));
+    }
+}
+
+// Filtered noise that swells and fades: a breath of air.
+void Breath(Buffer& b, double start, double length, double gain, double smooth, uint32_t seed) {
     const size_t s0 = static_cast<size_t>(start * Rate), n = static_cast<size_t>(length * Rate);
     Ensure(b, s0 + n);
     uint32_t state = seed;
@@ -76,7 +92,7 @@ void Noise(Buffer& b, double start, double length, double gain, double smooth, b
         low += smooth * (white - low);
         band += smooth * (low - band);
         const double t = static_cast<double>(i) / Rate, u = t / length;
-        const double env = swell ? std::sin(Pi * u) * std::sin(Pi * u) : std::exp(-t / 0.012);
+        const double env = std::sin(Pi * u) * std::sin(Pi * u);
         b[s0 + i] += gain * env * (low - band) * 4.0;
     }
 }
@@ -216,12 +232,12 @@ int main(int argc, char** argv) {
     });
     // Another tileset: two wooden clicks, as if tiles were turned over.
     make("chg_til.wav", [](Buffer& b) {
-        Noise(b, 0.0, 0.06, 0.8, 0.35, false, 3);
-        Noise(b, 0.07, 0.07, 0.7, 0.3, false, 5);
+        Knock(b, 0.0, 1150, 0.8, 3);
+        Knock(b, 0.075, 880, 0.7, 5);
     });
     // Another background: a soft breath of air with a faint chime.
     make("chg_bk.wav", [](Buffer& b) {
-        Noise(b, 0.0, 0.35, 0.6, 0.08, true, 9);
+        Breath(b, 0.0, 0.35, 0.6, 0.08, 9);
         Bell(b, 0.12, Note(F5), 0.23, 0.08, 0.1);
     });
     return ok ? 0 : 1;
