@@ -15,7 +15,7 @@ using Buffer = std::vector<double>;
 
 double Note(int semitonesFromA4) { return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0); }
 // Named notes used below, as semitones from A4.
-constexpr int A3 = -12, C4 = -9, E4 = -5, G4 = -2, A4 = 0, B4 = 2, C5 = 3, D5 = 5, E5 = 7, F5 = 8, G5 = 10,
+constexpr int A3 = -12, C4 = -9, E4 = -5, G4 = -2, A4 = 0, C5 = 3, D5 = 5, E5 = 7, F5 = 8, G5 = 10,
               A5 = 12, B5 = 14, C6 = 15, E6 = 19, G6 = 22, B6 = 26;
 
 void Ensure(Buffer& b, size_t n) {

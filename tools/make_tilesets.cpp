@@ -24,7 +24,6 @@ struct Face {
     std::function<void(QPainter&, const QRectF&)> draw;  // draws the symbol inside the face
 };
 
-const QColor Ink(40, 30, 25);
 
 // The ivory face every symbol sits on: a soft vertical gradient with a thin warm rim.
 void DrawIvory(QPainter& p, const QRect& cell) {
