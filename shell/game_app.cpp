@@ -3,6 +3,8 @@
 
 #include <QApplication>
 
+#include <SDL.h>
+
 #include <memory>
 
 #include "board/game_state.h"
@@ -12,6 +14,9 @@
 namespace tarnwick {
 
 int GameApp::Run(int argc, char** argv) {
+    // The sound player starts SDL; SDL would otherwise take SIGINT and SIGTERM for itself and
+    // the program could no longer be stopped by them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     QApplication app(argc, argv);
     QApplication::setApplicationName("tarnwick");
     wiring::InitResources();

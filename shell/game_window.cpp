@@ -117,6 +117,12 @@ GameBoard::GameBoard(GameWindow* window)
     setCursor(NormalCursor());
 }
 
+void GameBoard::paintEvent(QPaintEvent* e) {
+    painting_ = true;
+    BoardView::paintEvent(e);
+    painting_ = false;
+}
+
 void GameBoard::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     window_->OnSize(e->size().width(), e->size().height());
@@ -507,6 +513,17 @@ void GameWindow::OnSize(int w, int h) {
 }
 
 void GameWindow::SnapToDesignSize() {
+    // A window cannot be resized from inside its own first resize (during show); the move
+    // runs as soon as the handler has returned, before anything else is dealt or drawn.
+    if (snapPending_) return;
+    snapPending_ = true;
+    QMetaObject::invokeMethod(this, [this] {
+        snapPending_ = false;
+        SnapNow();
+    }, Qt::QueuedConnection);
+}
+
+void GameWindow::SnapNow() {
     // Outer size 1024 by 768 at the top-left corner of the screen, frame included.
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
     const QSize frame = frameGeometry().size() - geometry().size();
@@ -588,7 +605,13 @@ MessageAnswer GameWindow::ShowMessage(const std::string& text, const std::string
 
 void GameWindow::PlaySound(const std::string& file) { wiring::PlaySound(file); }
 
-void GameWindow::Repaint() { board_->repaint(); }
+void GameWindow::Repaint() {
+    // A redraw asked for while a paint waits in a message box is queued; a paint cannot nest.
+    if (board_->Painting())
+        board_->update();
+    else
+        board_->repaint();
+}
 
 void GameWindow::ShowDealProgress() {
     progress_->setRange(0, 100);

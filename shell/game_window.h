@@ -36,8 +36,10 @@ class GameBoard : public BoardView {
 
 public:
     explicit GameBoard(GameWindow* window);
+    bool Painting() const { return painting_; }
 
 protected:
+    void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -45,6 +47,7 @@ protected:
 
 private:
     GameWindow* window_;
+    bool painting_ = false;
 };
 
 class GameWindow : public QMainWindow, public GameHost {
@@ -121,6 +124,7 @@ private:
     void ShowPage(const char* page);
     void EndRun(int result);
     void SnapToDesignSize();
+    void SnapNow();
     void EndDemoInput();
 
     GameState& g_;
@@ -141,6 +145,7 @@ private:
     QPointer<QEventLoop> loop_;
     DemoInputFilter* demoFilter_ = nullptr;
     bool closeDeferred_ = false;
+    bool snapPending_ = false;
     int commandDepth_ = 0;
     std::function<uint32_t()> tickSource_;
 };

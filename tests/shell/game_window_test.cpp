@@ -328,8 +328,8 @@ TEST_F(WindowTest, SizingClamp) {
 
 TEST_F(WindowTest, FirstSizeLargerThanTheBoardMovesTheWindow) {
     dir.Standard();
-    Make();
-    w->show();
+    ASSERT_TRUE(Start());
+    w->showNormal();
     QApplication::processEvents();
     g->firstSize = 1;
     w->move(200, 100);
