@@ -66,11 +66,13 @@ void CheckEndOfGame(GameState& g, GameHost& host) {
 
 namespace {
 
-// A selection that no longer names a tile on the board (a board replaced under it) is dropped,
-// so a pair is never formed with a missing tile.
+// A selection that can no longer be taken is dropped before the click is handled: a tile gone
+// from the board (a board replaced under it), or one that an undo has covered or closed in again.
+// So a pair is never formed with a missing tile or with one that is not free.
 void DropStaleSelection(GameState& g) {
     if (g.firstSelected != 1) return;
-    if (!IsUsedSlot(g, g.firstPick) || g.At(g.firstPick).present != 1) g.firstSelected = 0;
+    if (!IsUsedSlot(g, g.firstPick) || g.At(g.firstPick).present != 1 || !IsFree(g, g.firstPick))
+        g.firstSelected = 0;
 }
 
 }  // namespace

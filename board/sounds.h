@@ -1,6 +1,8 @@
 // The game's wave files and the one way every event plays them: only while the sound switch is on.
 #pragma once
 
+#include <string>
+
 #include "board/game_state.h"
 #include "board/host.h"
 
@@ -36,7 +38,7 @@ inline constexpr const char* AllSounds[] = {
 };
 
 // Plays `file` to its end when `soundOn` is 1; with the switch off no file is touched.
-inline void PlaySoundIf(const GameState& g, GameHost& host, const char* file) {
+inline void PlaySoundIf(const GameState& g, GameHost& host, const std::string& file) {
     if (g.soundOn == 1) host.PlaySound(file);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "board/commands.h"
 #include "board/play.h"
 #include "board/rules.h"
 #include "board/sounds.h"
@@ -15,6 +16,7 @@ namespace tarnwick {
 namespace {
 
 using testing::AddRow;
+using testing::PlaceTile;
 using testing::PlaceTile;
 using testing::FakeHost;
 
@@ -123,6 +125,26 @@ TEST(TurnFlow, SelectionOfARemovedTileIsDropped) {
     EXPECT_EQ(g->firstPick, (TileRef{0, 3}));
     EXPECT_EQ(g->tilesLeft, testing::PresentCount(*g));
     EXPECT_EQ(g->undoCount, 0);
+}
+
+TEST(TurnFlow, SelectionCoveredAgainByUndoIsDropped) {
+    auto g = testing::EmptyGame();
+    AddRow(*g, {0, 5, 0});
+    const TileRef far = PlaceTile(*g, 0, 600, 400, 5);
+    const TileRef cover = PlaceTile(*g, 1, 105, 110, 5, 30, 30);  // lies on slot 0
+    FakeHost host;
+    Click(*g, host, cover);
+    Click(*g, host, far);
+    ASSERT_EQ(g->tilesLeft, 3);
+    Click(*g, host, {0, 0});
+    ASSERT_EQ(g->firstSelected, 1);
+    Undo(*g, host);
+    host.events.clear();
+    Click(*g, host, {0, 2});  // same face as the covered selection
+    EXPECT_EQ(host.events, std::vector<std::string>{"repaint"});
+    EXPECT_EQ(g->firstPick, (TileRef{0, 2}));
+    EXPECT_EQ(g->tiles[0][0].present + g->tiles[0][2].present, 2);
+    EXPECT_EQ(g->tilesLeft, 5);
 }
 
 // The last pair: win message, then the bonus for the seconds left at the difficulty's factor.
