@@ -123,7 +123,8 @@ void RunDemo(GameState& g, GameHost& host) {
     g.demoRunning = 1;
     // The pair count is read on every step: a command run from inside the question's message
     // loop may have replaced the board.
-    for (int32_t k = g.solutionPairCount - 1; k >= 0 && g.demoRunning == 1; --k) {
+    const int32_t pairs = g.solutionPairCount < MaxTiles / 2 ? g.solutionPairCount : MaxTiles / 2;
+    for (int32_t k = pairs - 1; k >= 0 && g.demoRunning == 1; --k) {
         if (k >= g.solutionPairCount) break;
         g.guidePair = g.solution[k];
         if (host.TakeWaitingLeftClick()) {
