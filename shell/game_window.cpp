@@ -624,7 +624,10 @@ void GameWindow::ShowDealProgress() {
 }
 
 void GameWindow::StepDealProgress() {
-    progress_->setValue(std::min(progress_->maximum(), progress_->value() + progressStep_));
+    // A full bar stays full; only a step that moves it is drawn.
+    const int next = std::min(progress_->maximum(), progress_->value() + progressStep_);
+    if (next == progress_->value()) return;
+    progress_->setValue(next);
     progress_->repaint();
 }
 
