@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, stages the game with its bundled data in stage/ and starts it there.
+# The player's own files in stage/ (settings "dav.dat", the Hall of Fame "scores.dat", saved games)
+# are kept from one run to the next.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-bash scripts/build.sh
-rm -rf stage && mkdir -p stage
-if [ -x build/shell/tarnwick ]; then
-  cp build/shell/tarnwick stage/
-  cp -r data/game/. stage/ 2>/dev/null || true
-  cd stage && exec ./tarnwick
-else
-  echo "The game window is not built yet; running the test suites instead."
-  exec ctest --test-dir build --output-on-failure
-fi
+bash scripts/build.sh --target tarnwick
+mkdir -p stage
+cp build/shell/tarnwick stage/
+for f in data/game/*; do
+  name=$(basename "$f")
+  if [ "$name" = scores.dat ] && [ -e "stage/$name" ]; then continue; fi
+  cp -r "$f" stage/
+done
+cd stage
+exec ./tarnwick

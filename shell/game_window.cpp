@@ -49,7 +49,8 @@ public:
     explicit DemoInputFilter(GameWindow* window) : window_(window) {}
 
     bool eventFilter(QObject* obj, QEvent* e) override {
-        if (!active) return false;
+        // Input reaches the top-level window object first and a widget after; it is judged at the widget.
+        if (!active || obj->isWindowType()) return false;
         switch (e->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: {

@@ -1,5 +1,5 @@
-// Calls into the other rooms. TEMPORARY: the Hall of Fame and the saved-game commands are
-// stood in for (they do nothing, the end of a game only clears the score) until their rooms land.
+// Calls into the other rooms. TEMPORARY: the Hall of Fame is stood in for (its commands do
+// nothing, the end of a game only clears the score) until its room lands.
 #include "shell/wiring.h"
 
 #include <QWidget>
@@ -11,6 +11,7 @@
 #include "render/render_resources.h"
 #include "render/tile_zoom_window.h"
 #include "shell/content_resources.h"
+#include "shell/savegame_dialogs.h"
 #include "shell/sound_player.h"
 
 namespace tarnwick::wiring {
@@ -39,8 +40,8 @@ void RunDemo(GameState& g, GameHost& host) { tarnwick::RunDemo(g, host); }
 void StartTraining(GameState& g, GameHost& host) { tarnwick::StartTraining(g, host); }
 void BoardClick(GameState& g, GameHost& host, int x, int y) { OnBoardClick(g, host, x, y); }
 
-void SaveGame(GameState&, GameHost&, Tileset&, QWidget*) {}
-void LoadGame(GameState&, GameHost&, Tileset&, QWidget*) {}
+void SaveGame(GameState& g, GameHost& host, Tileset&, QWidget* owner) { RunSaveGameCommand(owner, g, host); }
+void LoadGame(GameState& g, GameHost& host, Tileset& ts, QWidget* owner) { RunLoadGameCommand(owner, g, host, ts); }
 void HallOfFame(GameState&, QWidget*) {}
 void ClearAllScores(GameState&, GameHost&, QWidget*) {}
 void EndOfGame(GameState& g, QWidget*) { g.score = 0; }

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTextBrowser>
 
@@ -357,6 +358,38 @@ TEST_F(WindowTest, EnterAndEscapeNeverClose) {
 
     w->OnCommand(cmd::Exit);
     EXPECT_EQ(w->RunResult(), 1);
+}
+
+// During the demo only a waiting left click on the board is taken; a key pressed meanwhile waits
+// and reaches the window in the loop of the demo's question, where Escape ends the demo.
+TEST_F(WindowTest, DemoTakesOnlyWaitingClicks) {
+    dir.Standard();
+    ASSERT_TRUE(Start());
+    const QPointF where(5, 5);
+    struct Case {
+        bool escapeFirst;
+        QMessageBox::StandardButton answer;
+        int clicks;
+        int questions;
+    };
+    // "No" lets the demo run on, so the second click is asked about too, unless the Escape that
+    // waited has ended the demo during the first question.
+    const Case cases[] = {{true, QMessageBox::No, 2, 1}, {false, QMessageBox::Yes, 2, 1}, {false, QMessageBox::No, 2, 2}};
+    for (const Case& c : cases) {
+        watch.boxes.clear();
+        watch.answer = c.answer;
+        if (c.escapeFirst)
+            QCoreApplication::postEvent(w->Board(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        for (int i = 0; i < c.clicks; ++i)
+            QCoreApplication::postEvent(w->Board(), new QMouseEvent(QEvent::MouseButtonPress, where, where, where,
+                                                                     Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        w->OnCommand(cmd::DemoFast);
+        EXPECT_EQ(watch.Texts(), std::vector<std::string>(static_cast<size_t>(c.questions),
+                                                          "Do you want to end the demo mode ?"));
+        EXPECT_EQ(g->demoRunning, 0);
+        EXPECT_EQ(g->tilesLeft, 4);
+        EXPECT_EQ(g->tiles[0][0].present + g->tiles[0][1].present + g->tiles[0][2].present + g->tiles[0][3].present, 4);
+    }
 }
 
 TEST_F(WindowTest, RightClickBeforeTheFirstGame) {
