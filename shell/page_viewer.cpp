@@ -1,7 +1,9 @@
 // The page viewer: the page fills the width and all but a 20-pixel strip at the bottom.
 #include "shell/page_viewer.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QUrl>
@@ -50,6 +52,10 @@ void PageViewer::keyPressEvent(QKeyEvent* e) {
 
 void RunPageViewer(const QString& pagePath, QWidget* parent) {
     PageViewer viewer(pagePath, parent);
+    // Maximized; without a window manager the request alone does nothing, so the viewer also
+    // takes the screen's work area itself.
+    if (QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        viewer.setGeometry(screen->availableGeometry());
     viewer.setWindowState(Qt::WindowMaximized);
     viewer.exec();
 }
