@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTextBrowser>
 
@@ -122,6 +123,20 @@ TEST_F(WindowTest, MenuTextsOrderIdsAndMarks) {
     EXPECT_STREQ(g->backgroundPath, "autumn.B1");
     EXPECT_EQ(g->mainWindow, w.get());
     EXPECT_EQ(g->tilesLeft, 4);
+
+    // The deal's progress bar: hidden between deals, centred 300 by 30, 0 to 100 in steps of 2.
+    QProgressBar* bar = w->DealProgress();
+    EXPECT_FALSE(bar->isVisible());
+    w->OnCommand(cmd::ShowProgress);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->geometry(), QRect((g->boardWidth - 300) / 2, (g->boardHeight - 30) / 2, 300, 30));
+    EXPECT_EQ(bar->value(), 0);
+    w->OnCommand(cmd::StepProgress);
+    EXPECT_EQ(bar->value(), 2);
+    for (int i = 0; i < 60; ++i) w->StepDealProgress();
+    EXPECT_EQ(bar->value(), 100);
+    w->OnCommand(cmd::HideProgress);
+    EXPECT_FALSE(bar->isVisible());
 }
 
 TEST_F(WindowTest, TitleAfterEachTickUntilTimeIsSpent) {
