@@ -442,11 +442,11 @@ void GameWindow::RunCommand(int id) {
         Repaint();
         break;
     }
-    case cmd::ClearScores: wiring::ClearAllScores(g_, *this, this); break;
+    case cmd::ClearScores: wiring::ClearAllScores(*this); break;
     case cmd::Undo: wiring::Undo(g_, *this); break;
     case cmd::HallOfFame:
         PlayIfOn(SoundHallOfFame);
-        wiring::HallOfFame(g_, this);
+        wiring::HallOfFame(g_, *this, this);
         break;
     case cmd::Pause: {
         PlayIfOn(SoundPause);
@@ -677,6 +677,6 @@ void GameWindow::SetPressedCursor() {
     board_->setCursor(PressedCursor());
 }
 
-void GameWindow::EndOfGame(GameState& g) { wiring::EndOfGame(g, this); }
+void GameWindow::EndOfGame(GameState& g) { wiring::EndOfGame(g, *this, this, lists_.LayoutName(g.layoutIndex)); }
 
 }  // namespace tarnwick

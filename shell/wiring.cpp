@@ -42,9 +42,9 @@ void BoardClick(GameState& g, GameHost& host, int x, int y) { OnBoardClick(g, ho
 
 void SaveGame(GameState& g, GameHost& host, Tileset&, QWidget* owner) { RunSaveGameCommand(owner, g, host); }
 void LoadGame(GameState& g, GameHost& host, Tileset& ts, QWidget* owner) { RunLoadGameCommand(owner, g, host, ts); }
-void HallOfFame(GameState&, QWidget*) {}
-void ClearAllScores(GameState&, GameHost&, QWidget*) {}
-void EndOfGame(GameState& g, QWidget*) { g.score = 0; }
+void HallOfFame(GameState&, GameHost&, QWidget*) {}
+void ClearAllScores(GameHost&) {}
+void EndOfGame(GameState& g, GameHost&, QWidget*, const std::string&) { g.score = 0; }
 
 void PlaySound(const std::string& file) { GameSoundPlayer().Play(file); }
 

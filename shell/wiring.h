@@ -30,9 +30,10 @@ void BoardClick(GameState& g, GameHost& host, int x, int y);
 
 void SaveGame(GameState& g, GameHost& host, Tileset& ts, QWidget* owner);
 void LoadGame(GameState& g, GameHost& host, Tileset& ts, QWidget* owner);
-void HallOfFame(GameState& g, QWidget* owner);
-void ClearAllScores(GameState& g, GameHost& host, QWidget* owner);
-void EndOfGame(GameState& g, QWidget* owner);
+void HallOfFame(GameState& g, GameHost& host, QWidget* owner);
+void ClearAllScores(GameHost& host);
+// The end of a finished game on the layout named `layoutName`; leaves `score` at 0.
+void EndOfGame(GameState& g, GameHost& host, QWidget* owner, const std::string& layoutName);
 
 void PlaySound(const std::string& file);
 
