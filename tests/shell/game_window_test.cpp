@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QMenu>
@@ -295,6 +296,29 @@ TEST_F(WindowTest, TileHeightDialog) {
         w->OnCommand(cmd::TileHeight);
         EXPECT_EQ(title, "Choose Tiles Height");
         EXPECT_EQ(g->layerShift, c.expected) << c.index;
+    }
+}
+
+TEST_F(WindowTest, ShadowColourDialog) {
+    dir.Standard();
+    ASSERT_TRUE(Start());
+    struct Case {
+        bool accept;
+        Rgb expected;
+    };
+    const Case cases[] = {{true, Rgb{10, 20, 30}}, {false, Rgb{10, 20, 30}}};
+    for (const Case& c : cases) {
+        QColor initial;
+        watch.onDialog = [&](QDialog* d) {
+            auto* cd = qobject_cast<QColorDialog*>(d);
+            ASSERT_NE(cd, nullptr);
+            initial = cd->currentColor();
+            cd->setCurrentColor(QColor(10, 20, 30));
+            c.accept ? cd->accept() : cd->reject();
+        };
+        w->OnCommand(cmd::ShadowColor);
+        EXPECT_EQ(initial, QColor(Qt::black));
+        EXPECT_EQ(g->shadowColor, c.expected);
     }
 }
 
