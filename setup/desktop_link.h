@@ -1,0 +1,17 @@
+// Shortcuts as freedesktop desktop entries (".desktop" files).
+#pragma once
+
+#include <QString>
+
+namespace pakrun {
+
+// Writes a desktop entry at `linkPath` that starts `target` in `workingDirectory`, named after the link
+// file and described by `description`. Returns 0 on success, a negative code when it cannot be written.
+int CreateShortcut(const QString& target, const QString& workingDirectory, const QString& linkPath,
+                   const QString& description);
+
+// The text of such an entry (exposed for tests and the uninstaller's checks).
+QString DesktopEntryText(const QString& target, const QString& workingDirectory, const QString& name,
+                         const QString& description);
+
+}  // namespace pakrun

@@ -1,0 +1,218 @@
+// Install actions: everything the installer changes on the machine happens here.
+#include "install_actions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProgressBar>
+#include <QSet>
+#include <QTemporaryFile>
+
+#include <filesystem>
+#include <system_error>
+
+#include "desktop_link.h"
+#include "registry_store.h"
+
+namespace pakrun {
+
+QString ComposeDestination(const QString& baseDirectory, const QString& folder)
+{
+    const bool hasSeparator = !baseDirectory.isEmpty() && baseDirectory.endsWith(QLatin1Char('/'));
+    return baseDirectory + (hasSeparator ? QString() : QStringLiteral("/")) + folder;
+}
+
+QStringList ReadManifest(const QString& directory)
+{
+    QStringList names;
+    QSet<QString> seen;
+    QFile f(directory + QLatin1Char('/') + QLatin1String(kManifestName));
+    if (!f.open(QIODevice::ReadOnly)) return names;
+    names << QLatin1String(kManifestName);
+    seen.insert(names.first());
+    while (!f.atEnd()) {
+        QString name = QString::fromUtf8(f.readLine(4096));
+        while (name.endsWith(QLatin1Char('\n')) || name.endsWith(QLatin1Char('\r'))) name.chop(1);
+        if (IsSingleName(name) && !seen.contains(name)) {
+            seen.insert(name);
+            names << name;
+        }
+    }
+    return names;
+}
+
+QStringList PackageFiles(const QString& directory)
+{
+    const QStringList listed = ReadManifest(directory);
+    const QSet<QString> wanted(listed.begin(), listed.end());
+    QStringList files;
+    const QDir dir(directory);
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
+        if (wanted.contains(name)) files << name;
+    }
+    return files;
+}
+
+void AppendLogLine(const QString& path, const QString& line)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return;
+    f.write(line.toUtf8());
+    f.write("\n", 1);
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path PathOf(const QString& p) { return fs::path(p.toStdString()); }
+
+bool IsRunningProgram(const QString& file, SetupPlatform& platform)
+{
+    const QString running = QFileInfo(platform.RunningProgram()).canonicalFilePath();
+    return !running.isEmpty() && QFileInfo(file).canonicalFilePath() == running;
+}
+
+enum class CopyResult { Copied, SameFile, Failed };
+
+// Copies `from` over `to` through a temporary file beside it, so a busy program file at `to` (a game
+// still running from an earlier installation) is replaced rather than written into.
+CopyResult ReplaceCopy(const QString& from, const QString& to)
+{
+    std::error_code ec;
+    if (fs::equivalent(PathOf(from), PathOf(to), ec) && !ec) return CopyResult::SameFile;
+    const QFileInfo target(to);
+    const QString temp = target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".pakrun-part");
+    ec.clear();
+    fs::copy_file(PathOf(from), PathOf(temp), fs::copy_options::overwrite_existing, ec);
+    if (!ec) fs::rename(PathOf(temp), PathOf(to), ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(PathOf(temp), ignored);
+        return CopyResult::Failed;
+    }
+    return CopyResult::Copied;
+}
+
+void Step(QProgressBar* bar)
+{
+    if (bar) bar->setValue(bar->value() + 1);
+}
+
+}  // namespace
+
+void RunInstall(WizardState& state, SetupPlatform& platform, InstallBars bars)
+{
+    const SetupStrings& s = state.strings;
+    const QString product = s.At(0);
+    const QString dest = state.destinationPath;
+    const QString log = dest + QLatin1Char('/') + QLatin1String(kUninstallLogName);
+    const QString uninstaller = dest + QLatin1Char('/') + QLatin1String(kUninstallProgramName);
+
+    // The uninstall entry; a failure leaves it out and the installation goes on.
+    RegistryStore registry;
+    const QString key = QLatin1String(kUninstallKey) + QLatin1Char('\\') + product;
+    registry.SetValue(key, QString(), QStringLiteral("DEFAULT_VALUE"));
+    registry.SetValue(key, QStringLiteral("DisplayName"), product);
+    registry.SetValue(key, QStringLiteral("UninstallString"), uninstaller);
+
+    for (const QString& name : PackageFiles(state.sourceDirectory)) {
+        if (bars.file) {
+            bars.file->setRange(0, 3);
+            bars.file->setValue(0);
+        }
+        Step(bars.file);
+        const QString from = state.sourceDirectory + QLatin1Char('/') + name;
+        const QString to = dest + QLatin1Char('/') + name;
+        const CopyResult copied = ReplaceCopy(from, to);
+        Step(bars.file);
+        // The running installer stays for the self-removal script; a file already in place stays too.
+        if (copied == CopyResult::Copied && !IsRunningProgram(from, platform)) QFile::remove(from);
+        AppendLogLine(log, to);
+        Step(bars.file);
+        Step(bars.overall);
+    }
+
+    const QString target = dest + QLatin1Char('/') + FileOfEntry(s.At(50));
+    if (state.addToStartMenu) {
+        const QString group = platform.ProgramsFolder() + QLatin1Char('/') + s.At(16);
+        QDir().mkpath(group);
+        const QString productLink = group + QLatin1Char('/') + product + QStringLiteral(".desktop");
+        CreateShortcut(target, dest, productLink, product);
+        AppendLogLine(log, productLink);
+        const QString uninstallLink = group + QStringLiteral("/Uninstall.desktop");
+        CreateShortcut(uninstaller, dest, uninstallLink, QStringLiteral("Uninstall ") + product);
+        AppendLogLine(log, uninstallLink);
+        AppendLogLine(log, group + QLatin1Char('/') + product);
+    }
+    if (state.addDesktopShortcut) {
+        const QString desktop = platform.DesktopFolder();
+        QDir().mkpath(desktop);
+        const QString link = desktop + QLatin1Char('/') + product + QStringLiteral(".desktop");
+        CreateShortcut(target, dest, link, product);
+        AppendLogLine(log, link);
+    }
+    AppendLogLine(log, dest);
+
+    platform.StartProgram(target, dest);
+    ScheduleSelfRemoval(platform);
+}
+
+void AbandonInstall(WizardState& state, SetupPlatform& platform)
+{
+    for (const QString& name : PackageFiles(state.sourceDirectory)) {
+        const QString file = state.sourceDirectory + QLatin1Char('/') + name;
+        if (!IsRunningProgram(file, platform)) QFile::remove(file);
+    }
+    ScheduleSelfRemoval(platform);
+}
+
+namespace {
+
+// A text as one single-quoted shell word.
+QString ShellQuote(const QString& text)
+{
+    QString q = text;
+    q.replace(QLatin1String("'"), QLatin1String("'\\''"));
+    return QLatin1Char('\'') + q + QLatin1Char('\'');
+}
+
+}  // namespace
+
+QString SelfRemovalScriptText(const QString& setupProgram, const QString& scriptPath)
+{
+    const QString program = ShellQuote(setupProgram);
+    const QString folder = ShellQuote(QFileInfo(setupProgram).absolutePath());
+    QString t;
+    t += QStringLiteral("#!/bin/sh\n");
+    t += QStringLiteral("# Deletes the installer once it has ended, then its package folder if that is empty, then itself.\n");
+    t += QStringLiteral("tries=0\n");
+    t += QStringLiteral("while :; do\n");
+    t += QStringLiteral("  rm -f -- ") + program + QLatin1Char('\n');
+    t += QStringLiteral("  [ -e ") + program + QStringLiteral(" ] || break\n");
+    t += QStringLiteral("  tries=$((tries + 1))\n");
+    t += QStringLiteral("  [ \"$tries\" -ge 60 ] && break\n");
+    t += QStringLiteral("  sleep 1\n");
+    t += QStringLiteral("done\n");
+    t += QStringLiteral("rmdir -- ") + folder + QStringLiteral(" 2>/dev/null\n");
+    t += QStringLiteral("rm -f -- ") + ShellQuote(scriptPath) + QLatin1Char('\n');
+    return t;
+}
+
+QString ScheduleSelfRemoval(SetupPlatform& platform)
+{
+    // A fresh, private file: a fixed name in a shared folder could be planted by someone else.
+    QTemporaryFile script(platform.TempFolder() + QLatin1Char('/') + QLatin1String(kScriptNameTemplate));
+    script.setAutoRemove(false);
+    if (!script.open()) return QString();
+    const QString path = script.fileName();
+    script.write(SelfRemovalScriptText(platform.RunningProgram(), path).toUtf8());
+    script.close();
+    if (script.error() != QFileDevice::NoError || !platform.StartScript(path)) {
+        QFile::remove(path);
+        return QString();
+    }
+    return path;
+}
+
+}  // namespace pakrun

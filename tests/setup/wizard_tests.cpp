@@ -1,0 +1,466 @@
+// The pages driven as a player would, and the whole installation in a temporary home.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "install_actions.h"
+#include "registry_store.h"
+#include "setup_fixture.h"
+#include "uninstall/uninstall_core.h"
+#include "wizard.h"
+
+namespace pakrun {
+namespace {
+
+using testing::FilesIn;
+using testing::ModalDriver;
+using testing::ReadAll;
+using testing::WriteFile;
+
+void Click(QWidget* page, int control)
+{
+    auto* button = page->findChild<QPushButton*>(QStringLiteral("control%1").arg(control));
+    ASSERT_NE(button, nullptr) << page->objectName().toStdString() << " " << control;
+    button->click();
+}
+
+QLineEdit* Field(QWidget* page, int control) { return page->findChild<QLineEdit*>(QStringLiteral("control%1").arg(control)); }
+
+void SetBox(QWidget* page, int control, bool on)
+{
+    auto* box = page->findChild<QCheckBox*>(QStringLiteral("control%1").arg(control));
+    ASSERT_NE(box, nullptr);
+    box->setChecked(on);
+}
+
+// Clears the folder field and types `text` key by key.
+void TypeFolder(QWidget* page, const QString& text)
+{
+    QLineEdit* field = Field(page, 1006);
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+}
+
+QStringList LogLines(const QString& path)
+{
+    QStringList lines = QString::fromUtf8(ReadAll(path)).split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    return lines;
+}
+
+class Wizard : public testing::SetupTest {
+protected:
+    // Runs the program from the package folder while `driver` works the pages.
+    int Run(ModalDriver& driver)
+    {
+        QDir::setCurrent(package);
+        driver.Start();
+        const int code = RunSetup(platform);
+        QDir::setCurrent(savedCwd);
+        EXPECT_TRUE(driver.Finished()) << "pages seen: " << driver.Seen().join(' ').toStdString();
+        return code;
+    }
+
+    // Welcome, Next; destination, Next; shortcuts with the two boxes, Finish.
+    void Install(bool startMenu, bool desktop)
+    {
+        ModalDriver driver;
+        driver.Then("dialog102", [](QWidget* w) { Click(w, 1002); })
+            .Then("dialog131", [](QWidget* w) { Click(w, 1); })
+            .Then("dialog132", [=](QWidget* w) {
+                SetBox(w, 1009, startMenu);
+                SetBox(w, 1010, desktop);
+                Click(w, 1);
+            });
+        EXPECT_EQ(Run(driver), 0);
+    }
+
+    QString Apps() const { return data + "/applications"; }
+    QString Desktop() const { return home + "/Desktop"; }
+
+    // What the package leaves in its folder after the installer's files are gone.
+    void ExpectOnlyUserFilesLeft()
+    {
+        // The running installer stays for its removal script; the user's file and folder are untouched.
+        EXPECT_EQ(FilesIn(package), QStringList({"notes.txt", "setup"}));
+        EXPECT_EQ(ReadAll(package + "/notes.txt"), "the user's own notes");
+        EXPECT_EQ(ReadAll(package + "/sub/keep.txt"), "kept");
+    }
+
+    void ExpectUntouched()
+    {
+        QStringList all = PackageNames();
+        all << "notes.txt";
+        all.sort();
+        EXPECT_EQ(FilesIn(package), all);
+        EXPECT_FALSE(QFileInfo::exists(Destination() + "/uninst.log"));
+        EXPECT_TRUE(platform.programs.empty());
+        EXPECT_TRUE(platform.scripts.isEmpty());
+        EXPECT_TRUE(RegistryStore().SubKeys(QLatin1String(kUninstallKey)).isEmpty());
+    }
+};
+
+TEST_F(Wizard, PagesShowTheirTexts)
+{
+    ModalDriver driver;
+    QMap<QString, QString> seen;
+    auto text = [&](QWidget* w, int id) {
+        auto* label = w->findChild<QLabel*>(QStringLiteral("control%1").arg(id));
+        seen[QString::number(id)] = label ? label->text() : QString();
+    };
+    driver.Then("dialog102", [&](QWidget* w) {
+              seen["title102"] = w->windowTitle();
+              text(w, 1014);
+              seen["back enabled"] = w->findChild<QPushButton*>("control1000")->isEnabled() ? "yes" : "no";
+              Click(w, 1002);
+          })
+        .Then("dialog131", [&](QWidget* w) {
+            seen["title131"] = w->windowTitle();
+            text(w, 1017);
+            seen["folder"] = Field(w, 1006)->text();
+            seen["destination"] = Field(w, 1005)->text();
+            seen["browse"] = w->findChild<QPushButton*>("control1000")->text();
+            Click(w, 1);
+        })
+        .Then("dialog132", [&](QWidget* w) {
+            seen["title132"] = w->windowTitle();
+            text(w, 1022);
+            seen["boxes"] = w->findChild<QCheckBox*>("control1009")->isChecked() && w->findChild<QCheckBox*>("control1010")->isChecked() ? "checked" : "not";
+            Click(w, 2);
+        });
+    Run(driver);
+    EXPECT_EQ(seen["title102"], "Install Tarnwick");
+    EXPECT_EQ(seen["1014"], "This program will install Tarnwick 1.0 on your computer.");
+    EXPECT_EQ(seen["back enabled"], "no");
+    EXPECT_EQ(seen["title131"], "Destination folder");
+    EXPECT_EQ(seen["1017"], "Please specify where to install Tarnwick");
+    EXPECT_EQ(seen["folder"], "Tarnwick");
+    EXPECT_EQ(seen["destination"], "~/.local/opt/Tarnwick");  // entry 17 replaces the computed text at first
+    EXPECT_EQ(seen["browse"], "Browse...");
+    EXPECT_EQ(seen["title132"], "Desktop Shortcut and Menu Options");
+    EXPECT_EQ(seen["1022"], "These options add a Tarnwick group to your applications menu and a shortcut on the desktop.");
+    EXPECT_EQ(seen["boxes"], "checked");
+}
+
+TEST_F(Wizard, FolderFieldRecomputesTheDestinationOnEachKeystrokeAndBrowse)
+{
+    WizardState state;
+    ASSERT_TRUE(ReadSetupStrings(package + "/uninstall2.log", state.strings));
+    state.baseDirectory = "/home/ann/opt";
+    DestinationPage page({state, platform});
+    QTest::keyClicks(Field(&page, 1006), "X");
+    EXPECT_EQ(Field(&page, 1005)->text(), "/home/ann/opt/TarnwickX");
+    TypeFolder(&page, "");
+    EXPECT_EQ(Field(&page, 1005)->text(), "/home/ann/opt/");
+    TypeFolder(&page, "Games");
+    EXPECT_EQ(Field(&page, 1005)->text(), "/home/ann/opt/Games");
+
+    // Browse to a base with a trailing separator, then cancel a second Browse: the base stays.
+    platform.chosenFolder = "/srv/";
+    Click(&page, 1000);
+    EXPECT_EQ(platform.lastChooserTitle, "Select a Starting Directory");
+    EXPECT_EQ(state.baseDirectory, "/srv/");
+    EXPECT_EQ(Field(&page, 1005)->text(), "/srv/Games");
+    platform.chosenFolder.clear();
+    Click(&page, 1000);
+    EXPECT_EQ(state.baseDirectory, "/srv/");
+    EXPECT_EQ(Field(&page, 1005)->text(), "/srv/Games");
+}
+
+struct InstallCase {
+    bool startMenu, desktop;
+};
+
+class WholeInstall : public Wizard, public ::testing::WithParamInterface<InstallCase> {};
+
+TEST_P(WholeInstall, MovesThePackageLogsLinksRegistersAndStartsTheGame)
+{
+    const InstallCase c = GetParam();
+    QMap<QString, QByteArray> before;
+    for (const QString& name : PackageNames()) before[name] = ReadAll(package + "/" + name);
+    Install(c.startMenu, c.desktop);
+    const QString dest = Destination();
+
+    // Only the package's files moved, with their contents; "~" was never taken literally.
+    QStringList installed = PackageNames() << "uninst.log";
+    installed.sort();
+    EXPECT_EQ(FilesIn(dest), installed);
+    for (const QString& name : PackageNames()) EXPECT_EQ(ReadAll(dest + "/" + name), before[name]) << name.toStdString();
+    EXPECT_TRUE(QFileInfo(dest + "/tarnwick").isExecutable());
+    EXPECT_FALSE(QFileInfo::exists(dest + "/notes.txt"));
+    EXPECT_FALSE(QFileInfo::exists(dest + "/sub"));
+    EXPECT_FALSE(QFileInfo::exists(package + "/~"));
+    ExpectOnlyUserFilesLeft();
+
+    QStringList expected;
+    for (const QString& name : PackageNames()) expected << dest + "/" + name;
+    const QString group = Apps() + "/Tarnwick";
+    if (c.startMenu) expected << group + "/Tarnwick.desktop" << group + "/Uninstall.desktop" << group + "/Tarnwick";
+    if (c.desktop) expected << Desktop() + "/Tarnwick.desktop";
+    expected << dest;
+    EXPECT_EQ(LogLines(dest + "/uninst.log"), expected);
+    EXPECT_FALSE(ReadAll(dest + "/uninst.log").contains('\r'));
+
+    EXPECT_EQ(QFileInfo::exists(group), c.startMenu);
+    EXPECT_EQ(QFileInfo::exists(Desktop() + "/Tarnwick.desktop"), c.desktop);
+    if (c.startMenu) {
+        EXPECT_EQ(ReadAll(group + "/Tarnwick.desktop"),
+                  ("[Desktop Entry]\nType=Application\nName=Tarnwick\nComment=Tarnwick\nExec=\"" + dest + "/tarnwick\"\nPath=" + dest +
+                   "\nTerminal=false\n").toUtf8());
+        EXPECT_EQ(ReadAll(group + "/Uninstall.desktop"),
+                  ("[Desktop Entry]\nType=Application\nName=Uninstall\nComment=Uninstall Tarnwick\nExec=\"" + dest + "/uninstall\"\nPath=" +
+                   dest + "\nTerminal=false\n").toUtf8());
+    }
+    if (c.desktop) {
+        EXPECT_EQ(ReadAll(Desktop() + "/Tarnwick.desktop"),
+                  ("[Desktop Entry]\nType=Application\nName=Tarnwick\nComment=Tarnwick\nExec=\"" + dest + "/tarnwick\"\nPath=" + dest +
+                   "\nTerminal=false\n").toUtf8());
+        EXPECT_TRUE(QFileInfo(Desktop() + "/Tarnwick.desktop").isExecutable());
+    }
+
+    // The uninstall entry in the registry store's file.
+    QSettings reg(registry + "/registry.ini", QSettings::IniFormat);
+    reg.beginGroup("HKEY_LOCAL_MACHINE/Software/Microsoft/Windows/CurrentVersion/Uninstall/Tarnwick");
+    EXPECT_EQ(reg.value("@").toString(), "DEFAULT_VALUE");
+    EXPECT_EQ(reg.value("DisplayName").toString(), "Tarnwick");
+    EXPECT_EQ(reg.value("UninstallString").toString(), dest + "/uninstall");
+
+    ASSERT_EQ(platform.programs.size(), 1u);
+    EXPECT_EQ(platform.programs[0].first, dest + "/tarnwick");
+    EXPECT_EQ(platform.programs[0].second, dest);
+
+    ASSERT_EQ(platform.scripts.size(), 1);
+    const QString script = platform.scripts[0];
+    EXPECT_EQ(QFileInfo(script).absolutePath(), tmp);
+    EXPECT_TRUE(QFileInfo(script).fileName().startsWith("DelUS-"));
+    EXPECT_EQ(ReadAll(script), SelfRemovalScriptText(package + "/setup", script).toUtf8());
+    EXPECT_TRUE(ReadAll(script).contains(("rm -f -- '" + package + "/setup'\n").toUtf8()));
+    EXPECT_TRUE(ReadAll(script).contains(("rmdir -- '" + package + "' 2>/dev/null\n").toUtf8()));
+    EXPECT_TRUE(ReadAll(script).endsWith(("rm -f -- '" + script + "'\n").toUtf8()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, WholeInstall,
+                         ::testing::Values(InstallCase{true, true}, InstallCase{false, true}, InstallCase{false, false}),
+                         [](const auto& info) {
+                             return std::string(info.param.startMenu ? "Menu" : "NoMenu") + (info.param.desktop ? "Desktop" : "NoDesktop");
+                         });
+
+TEST_F(Wizard, ASecondInstallAppendsToTheLogAndOverwrites)
+{
+    Install(false, true);
+    const QStringList first = LogLines(Destination() + "/uninst.log");
+    QDir(package).removeRecursively();
+    MakePackage(package);
+    WriteFile(package + "/tarnwick", "a newer tarnwick");
+    Install(false, true);
+    EXPECT_EQ(LogLines(Destination() + "/uninst.log"), first + first);
+    EXPECT_EQ(ReadAll(Destination() + "/tarnwick"), "a newer tarnwick");
+    EXPECT_EQ(platform.programs.size(), 2u);
+}
+
+TEST_F(Wizard, CancelOnTheFirstTwoPagesTouchesNothing)
+{
+    for (int page : {102, 131}) {
+        ModalDriver driver;
+        driver.Then("dialog102", [page](QWidget* w) { Click(w, page == 102 ? 2 : 1002); });
+        if (page == 131) driver.Then("dialog131", [](QWidget* w) { Click(w, 2); });
+        EXPECT_EQ(Run(driver), 0);
+        ExpectUntouched();
+        EXPECT_FALSE(QFileInfo::exists(Destination()));
+    }
+}
+
+TEST_F(Wizard, CancelOrCloseOnTheShortcutsPageRemovesOnlyThePackagesFiles)
+{
+    for (bool closeButton : {false, true}) {
+        QDir(package).removeRecursively();
+        MakePackage(package);
+        platform.scripts.clear();
+        ModalDriver driver;
+        driver.Then("dialog102", [](QWidget* w) { Click(w, 1002); })
+            .Then("dialog131", [](QWidget* w) { Click(w, 1); })
+            .Then("dialog132", [closeButton](QWidget* w) {
+                if (closeButton) w->close();
+                else Click(w, 2);
+            });
+        EXPECT_EQ(Run(driver), 0);
+        ExpectOnlyUserFilesLeft();
+        EXPECT_EQ(platform.scripts.size(), 1);
+        EXPECT_TRUE(platform.programs.empty());
+        EXPECT_TRUE(QFileInfo(Destination()).isDir());  // made by Next, left as it is
+        EXPECT_TRUE(FilesIn(Destination()).isEmpty());
+    }
+}
+
+TEST_F(Wizard, NextWithoutABaseDirectorySaysSoAndStays)
+{
+    RegistryStore().SetValue(QLatin1String(kCurrentVersionKey), "programfilesdir", "");
+    QString text, caption;
+    ModalDriver driver;
+    driver.Then("dialog102", [](QWidget* w) { Click(w, 1002); })
+        .Then("dialog131", [](QWidget* w) { Click(w, 1); })
+        .Then("QMessageBox", [&](QWidget* w) {
+            text = static_cast<QMessageBox*>(w)->text();
+            caption = w->windowTitle();
+            static_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
+        })
+        .Then("dialog131", [](QWidget* w) { Click(w, 2); });
+    Run(driver);
+    EXPECT_EQ(text, "Directory doesn't exist!");
+    EXPECT_EQ(caption, "");
+    ExpectUntouched();
+}
+
+TEST_F(Wizard, AFolderNameThatLeavesTheBaseIsRefused)
+{
+    for (const QString name : {"../escape", "a/b", "..", ".", ""}) {
+        QString text;
+        ModalDriver driver;
+        driver.Then("dialog102", [](QWidget* w) { Click(w, 1002); })
+            .Then("dialog131", [name](QWidget* w) {
+                TypeFolder(w, name);
+                Click(w, 1);
+            })
+            .Then("QMessageBox", [&](QWidget* w) {
+                text = static_cast<QMessageBox*>(w)->text();
+                static_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
+            })
+            .Then("dialog131", [](QWidget* w) { Click(w, 2); });
+        Run(driver);
+        EXPECT_EQ(text, QString::fromLatin1(kBadFolderText)) << name.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(home + "/.local/escape"));
+        EXPECT_EQ(QDir(ProgramsDir()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList()) << name.toStdString();
+        ExpectUntouched();
+    }
+}
+
+TEST_F(Wizard, BackReturnsToTheSamePageAndAFreshDestinationPage)
+{
+    QStringList folders;
+    ModalDriver driver;
+    driver.Then("dialog102", [](QWidget* w) { Click(w, 1002); })
+        .Then("dialog131", [](QWidget* w) {
+            TypeFolder(w, "Other");
+            Click(w, 1);
+        })
+        .Then("dialog132", [](QWidget* w) { Click(w, 1012); })
+        .Then("dialog131", [&](QWidget* w) {
+            folders << Field(w, 1006)->text();
+            Click(w, 1012);
+        })
+        .Then("dialog102", [](QWidget* w) { Click(w, 1002); })
+        .Then("dialog131", [&](QWidget* w) {
+            folders << Field(w, 1006)->text() << Field(w, 1005)->text();
+            Click(w, 2);
+        });
+    Run(driver);
+    EXPECT_EQ(folders, QStringList({"Other", "Tarnwick", "~/.local/opt/Tarnwick"}));
+    ExpectUntouched();
+}
+
+TEST_F(Wizard, TheProgressPageInstallsOnceAndAdvancesItsBars)
+{
+    WizardState state;
+    ASSERT_TRUE(ReadSetupStrings(package + "/uninstall2.log", state.strings));
+    state.sourceDirectory = package;
+    state.destinationPath = Destination();
+    QDir().mkpath(Destination());
+    state.sourceFileCount = static_cast<int>(PackageFiles(package).size());
+    ProgressPage page({state, platform});
+    EXPECT_EQ(page.windowTitle(), "Tarnwick");
+    int overallMax = -1, overallValue = -1, fileValue = -1;
+    // The hidden Install button pressed twice before the timer: still one installation.
+    QTimer::singleShot(0, &page, [&] {
+        Click(&page, 1000);
+        Click(&page, 1000);
+    });
+    QObject::connect(&page, &QDialog::finished, [&] {
+        overallMax = page.findChild<QProgressBar*>("control1003")->maximum();
+        overallValue = page.findChild<QProgressBar*>("control1003")->value();
+        fileValue = page.findChild<QProgressBar*>("control1004")->value();
+    });
+    EXPECT_EQ(page.exec(), kResultDone);
+    QTest::qWait(250);  // the 100 ms timer would have fired by now
+    EXPECT_EQ(platform.programs.size(), 1u);
+    EXPECT_EQ(overallMax, 8);
+    EXPECT_EQ(overallValue, 8);
+    EXPECT_EQ(fileValue, 3);
+}
+
+TEST_F(Wizard, InstallingIntoThePackagesOwnFolderLosesNothing)
+{
+    WizardState state;
+    ASSERT_TRUE(ReadSetupStrings(package + "/uninstall2.log", state.strings));
+    state.sourceDirectory = package;
+    state.destinationPath = package;
+    RunInstall(state, platform, {});
+    for (const QString& name : PackageNames()) EXPECT_FALSE(ReadAll(package + "/" + name).isEmpty()) << name.toStdString();
+    EXPECT_EQ(ReadAll(package + "/tarnwick"), "contents of tarnwick");
+}
+
+TEST_F(Wizard, AMissingStringsFileOrManifestStopsBeforeAnyPage)
+{
+    for (const char* missing : {"uninstall2.log", "package.lst"}) {
+        QDir(package).removeRecursively();
+        MakePackage(package);
+        QFile::remove(package + "/" + missing);
+        QString text;
+        ModalDriver driver;
+        driver.Then("QMessageBox", [&](QWidget* w) {
+            text = static_cast<QMessageBox*>(w)->text();
+            static_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
+        });
+        EXPECT_EQ(Run(driver), 1);
+        EXPECT_TRUE(text.contains(missing)) << text.toStdString();
+        EXPECT_TRUE(platform.scripts.isEmpty());
+    }
+}
+
+TEST_F(Wizard, TheRegistryAnswersAPerUserProgramsFolderThatExists)
+{
+    EXPECT_EQ(ReadProgramFilesDir(RegistryStore()), ProgramsDir());
+    EXPECT_TRUE(QFileInfo(ProgramsDir()).isDir());
+    RegistryStore().SetValue(QLatin1String(kCurrentVersionKey), "PROGRAMFILESDIR", home + "/apps");
+    EXPECT_EQ(ReadProgramFilesDir(RegistryStore()), home + "/apps");
+}
+
+TEST_F(Wizard, TheUninstallerUndoesTheInstallationButKeepsThePlayersFiles)
+{
+    Install(true, true);
+    const QString dest = Destination();
+    WriteFile(dest + "/scores.dat", "the player's scores");
+    WriteFile(home + "/elsewhere.txt", "not the installer's");
+    AppendLogLine(dest + "/uninst.log", home + "/elsewhere.txt");  // a line that points outside
+
+    RegistryStore store;
+    EXPECT_EQ(InstalledProductName(dest + "/uninst.log", store), "Tarnwick");
+    const UninstallResult result = UndoInstallation(dest + "/uninst.log", store, Apps());
+    EXPECT_TRUE(result.kept.isEmpty());
+    EXPECT_EQ(FilesIn(dest), QStringList({"scores.dat"}));
+    EXPECT_FALSE(QFileInfo::exists(Apps() + "/Tarnwick"));
+    EXPECT_FALSE(QFileInfo::exists(Desktop() + "/Tarnwick.desktop"));
+    EXPECT_TRUE(QFileInfo(Desktop()).isDir());
+    EXPECT_TRUE(QFileInfo(Apps()).isDir());
+    EXPECT_EQ(ReadAll(home + "/elsewhere.txt"), "not the installer's");
+    EXPECT_TRUE(RegistryStore().SubKeys(QLatin1String(kUninstallKey)).isEmpty());
+
+    // Without the player's files the program folder goes too.
+    QFile::remove(dest + "/scores.dat");
+    QDir(package).removeRecursively();
+    MakePackage(package);
+    Install(false, false);
+    UndoInstallation(dest + "/uninst.log", store, Apps());
+    EXPECT_FALSE(QFileInfo::exists(dest));
+    EXPECT_TRUE(QFileInfo(ProgramsDir()).isDir());
+}
+
+}  // namespace
+}  // namespace pakrun
