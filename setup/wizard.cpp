@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QIcon>
@@ -126,7 +127,14 @@ void PaintPageImage(QWidget* page, const WizardState& state)
 
 QRect DialogUnits(int x, int y, int w, int h)
 {
-    return QRect(x * 3 / 2, y * 13 / 8, w * 3 / 2, h * 13 / 8);
+    // Dialog units follow the page font as on the desktop the templates were drawn for: a quarter of
+    // the average width of the letters across, an eighth of the line height down.
+    static const QSize base = [] {
+        const QFontMetrics fm(PageFont());
+        const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        return QSize((fm.horizontalAdvance(letters) / 26 + 1) / 2, fm.height());
+    }();
+    return QRect(x * base.width() / 4, y * base.height() / 8, w * base.width() / 4, h * base.height() / 8);
 }
 
 void LoadPictures(WizardState& state)

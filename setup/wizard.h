@@ -31,7 +31,7 @@ struct WizardContext {
     SetupPlatform& platform;
 };
 
-// Dialog units of the page templates in pixels (8-point font: 1.5 px across, 1.625 px down).
+// Dialog units of the page templates in pixels, derived from the pages' 8-point font.
 QRect DialogUnits(int x, int y, int w, int h);
 
 class WelcomePage : public QDialog {

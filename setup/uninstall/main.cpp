@@ -23,7 +23,7 @@ int main(int argc, char** argv)
         return 1;
     }
     const auto answer = QMessageBox::question(nullptr, caption,
-        QStringLiteral("Remove %1 from this computer?\nIts program files and shortcuts are deleted; your scores, settings and saved games stay.").arg(product));
+        QStringLiteral("Remove %1 from this computer?\nThe files it was installed with and its shortcuts are deleted; files made since (settings, saved games) stay.").arg(product));
     if (answer != QMessageBox::Yes) return 0;
 
     const pakrun::UninstallResult result =
