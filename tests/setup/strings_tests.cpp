@@ -133,6 +133,9 @@ TEST(DesktopEntry, MapsLinkFieldsAndQuotesTheProgram)
     // Spaces, quotes, '$' and '%' in a folder name must not split the command or expand anything.
     const QString text = DesktopEntryText("/opt/My \"Games\" $HOME 100%/tarnwick", "/opt/My Games", "Tarnwick", "x");
     EXPECT_TRUE(text.contains("Exec=\"/opt/My \\\\\"Games\\\\\" \\\\$HOME 100%%/tarnwick\"\n")) << text.toStdString();
+
+    // A link that cannot be written reports a negative result.
+    EXPECT_LT(CreateShortcut("/opt/t/tarnwick", "/opt/t", "/nonexistent/folder/Tarnwick.desktop", "Tarnwick"), 0);
 }
 
 TEST(SelfRemovalScript, DeletesTheInstallerItsEmptiedFolderAndItself)

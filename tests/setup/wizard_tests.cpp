@@ -1,4 +1,5 @@
 // The pages driven as a player would, and the whole installation in a temporary home.
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -148,6 +149,26 @@ TEST_F(Wizard, PagesShowTheirTexts)
     EXPECT_EQ(seen["title132"], "Desktop Shortcut and Menu Options");
     EXPECT_EQ(seen["1022"], "These options add a Tarnwick group to your applications menu and a shortcut on the desktop.");
     EXPECT_EQ(seen["boxes"], "checked");
+}
+
+TEST_F(Wizard, TheWelcomePagesMenuShowsTheAboutBox)
+{
+    QString about;
+    ModalDriver driver;
+    driver.Then("dialog102", [](QWidget* w) {
+              QAction* item = w->findChild<QAction*>("command16");
+              ASSERT_NE(item, nullptr);
+              EXPECT_EQ(item->text(), "&About Pakrun...");
+              item->trigger();
+          })
+        .Then("dialog100", [&](QWidget* w) {
+            about = w->findChild<QLabel*>("control1001")->text();
+            Click(w, 1);
+        })
+        .Then("dialog102", [](QWidget* w) { Click(w, 2); });
+    Run(driver);
+    EXPECT_EQ(about, "Pakrun Version 1.0");
+    ExpectUntouched();
 }
 
 TEST_F(Wizard, FolderFieldRecomputesTheDestinationOnEachKeystrokeAndBrowse)
