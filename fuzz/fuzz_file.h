@@ -1,4 +1,5 @@
-// Readers take file names, so each fuzz input is written to a private scratch file first.
+// Readers take file names, so each fuzz input is written to a private scratch file first. The
+// scratch directory lives in memory when it can, so flushes to disk do not set the pace.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,8 @@ namespace tarnwick::fuzz {
 
 inline std::string ScratchDir() {
     static std::string dir = [] {
+        char shm[] = "/dev/shm/tarnwick-fuzz-XXXXXX";
+        if (const char* d = mkdtemp(shm)) return std::string(d);
         char tmpl[] = "/tmp/tarnwick-fuzz-XXXXXX";
         const char* d = mkdtemp(tmpl);
         return std::string(d ? d : "/tmp");
