@@ -3,6 +3,10 @@
 // against the layout and tileset it names before it replaces the running game.
 #include "board/savegame.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstring>
@@ -144,6 +148,32 @@ std::string Parse(const std::string& text, SavedGame& out) {
     return {};
 }
 
+bool WriteAndSync(const std::string& file, const std::string& text) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    size_t done = 0;
+    bool ok = true;
+    while (ok && done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) ok = false;
+        else done += static_cast<size_t>(n);
+    }
+    if (ok && ::fsync(fd) != 0) ok = false;
+    if (::close(fd) != 0) ok = false;
+    return ok;
+}
+
+// Makes a rename durable; the saved game is complete either way, so a failure is not reported.
+void SyncDirectoryOf(const std::string& file) {
+    std::string dir = std::filesystem::path(file).parent_path().string();
+    if (dir.empty()) dir = ".";
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 std::string Refusal(const std::string& path, const std::string& why) {
     return "The saved game \"" + path + "\" cannot be loaded:\n" + why;
 }
@@ -182,22 +212,18 @@ bool SaveGame(const GameState& g, GameHost& host, const std::string& path) {
     namespace fs = std::filesystem;
     const std::string temp = path + ".tmp";
     std::error_code ec;
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return fail();
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.flush();
-        out.close();
-        if (out.fail()) {
-            fs::remove(temp, ec);
-            return fail();
-        }
+    // The temporary file reaches the disk before it is renamed over the old one, so that a power
+    // cut cannot leave a renamed file whose blocks were never written.
+    if (!WriteAndSync(temp, text)) {
+        fs::remove(temp, ec);
+        return fail();
     }
     fs::rename(temp, path, ec);
     if (ec) {
         fs::remove(temp, ec);
         return fail();
     }
+    SyncDirectoryOf(path);
     return true;
 }
 

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
 
@@ -11,6 +13,7 @@ namespace tarnwick::fuzz {
 
 inline std::string ScratchDir() {
     static std::string dir = [] {
+        std::atexit([] { std::filesystem::remove_all(ScratchDir()); });
         char shm[] = "/dev/shm/tarnwick-fuzz-XXXXXX";
         if (const char* d = mkdtemp(shm)) return std::string(d);
         char tmpl[] = "/tmp/tarnwick-fuzz-XXXXXX";

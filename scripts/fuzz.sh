@@ -7,7 +7,9 @@ bash scripts/install-deps.sh
 BUILD_DIR=build-fuzz
 CC=clang CXX=clang++ cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DTARNWICK_FUZZ=ON -DTARNWICK_TESTS=OFF -DTARNWICK_BENCH=OFF >/dev/null
-cmake --build "$BUILD_DIR" --target $(ls fuzz/fuzz_*.cpp | xargs -n1 basename | sed 's/\.cpp$//' | tr '\n' ' ') 2>&1 | tail -3
+# Only the targets whose room library exists yet (fuzz/CMakeLists.txt skips the others).
+targets=$(cmake --build "$BUILD_DIR" --target help | sed -n 's/^\(fuzz_[a-z0-9_]*\): .*/\1/p' | tr '\n' ' ')
+cmake --build "$BUILD_DIR" --target $targets 2>&1 | tail -3
 export QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 seconds=${FUZZ_SECONDS:-10}

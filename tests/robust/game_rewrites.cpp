@@ -8,10 +8,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 
 #include "board/game_state.h"
+#include "board/savegame.h"
 #include "shell/settings_file.h"
 #include "tests/robust/interrupt.h"
 #include "tests/support/fake_host.h"
@@ -40,6 +40,25 @@ void SaveSettings(const fs::path& dir, const char* layout, const char* tileset, 
     WriteSettings(*g, layout, host, dir);
 }
 
+void SaveSmallGame(const fs::path& dir, int score) {
+    auto g = std::make_unique<GameState>();
+    CopyPath(g->layoutPath, "islet.lev");
+    CopyPath(g->tilesetPath, "garden.til");
+    CopyPath(g->tilesetImagePath, "garden.f1");
+    g->difficulty = 2;
+    g->score = score;
+    g->gameStarted = 1;
+    g->layerCount = 1;
+    g->layerTileCount[0] = 4;
+    for (int s = 0; s < 4; ++s) {
+        g->tiles[0][s].present = s < 2;
+        g->tiles[0][s].face = s / 2;
+    }
+    g->tilesLeft = 2;
+    testing::FakeHost host;
+    SaveGame(*g, host, (dir / "game.twk").string());
+}
+
 const std::string kTwoLayouts = "Terraces#garden.til#garden.f1#felt.b1#1\nPeaks#tokens.til#tokens.f1##2\n";
 
 std::vector<RewriteCase> Cases() {
@@ -50,6 +69,9 @@ std::vector<RewriteCase> Cases() {
          [](const fs::path& dir) { SaveSettings(dir, "Valley", "other.til", 2); }},
         {"SettingsFirstRecord", "dav.dat", std::nullopt,
          [](const fs::path& dir) { SaveSettings(dir, "Terraces", "garden.til", 2); }},
+        {"SavedGameOverOlder", "game.twk", "islet.lev\ngarden.til\ngarden.f1\n\n1\n10\n0\n5000\n",
+         [](const fs::path& dir) { SaveSmallGame(dir, 120); }},
+        {"SavedGameFirst", "game.twk", std::nullopt, [](const fs::path& dir) { SaveSmallGame(dir, 120); }},
     };
     return cases;
 }
@@ -63,58 +85,12 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    void PutOld() {
-        const RewriteCase& c = GetParam();
-        if (c.old) WriteWhole(dir_ / c.file, *c.old);
-        else fs::remove(dir_ / c.file);
-    }
-    std::set<std::string> Names() const {
-        std::set<std::string> names;
-        for (const auto& e : fs::directory_iterator(dir_)) names.insert(e.path().filename().string());
-        return names;
-    }
-
     fs::path dir_;
 };
 
 TEST_P(RewriteInterrupted, LeavesOldOrNewFileAtEveryStep) {
     const RewriteCase& c = GetParam();
-    const fs::path target = dir_ / c.file;
-    const auto action = [&] { c.rewrite(dir_); };
-
-    PutOld();
-    const std::set<std::string> before = Names();
-    const TracedRun full = RunTraced(action, -1);
-    ASSERT_TRUE(full.finished);
-    const std::optional<std::string> fresh = ReadWhole(target);
-    ASSERT_TRUE(fresh.has_value());
-    ASSERT_NE(fresh, c.old) << "the rewrite must change the file for this case to mean anything";
-    EXPECT_TRUE(SyncedBeforeEachRename(full.syscalls)) << "a file is renamed into place before it is flushed";
-
-    bool sawOld = false, sawNew = false;
-    for (long k = 0; k < static_cast<long>(full.syscalls.size()); ++k) {
-        PutOld();
-        const TracedRun cut = RunTraced(action, k);
-        const std::optional<std::string> now = ReadWhole(target);
-        if (cut.finished) {  // this run made fewer system calls than the first one
-            EXPECT_EQ(now, fresh);
-            break;
-        }
-        if (now == c.old) sawOld = true;
-        else if (now == fresh) sawNew = true;
-        else ADD_FAILURE() << "torn file after a kill at system call " << k << " of " << full.syscalls.size()
-                           << ":\n" << now.value_or("<missing>");
-    }
-    EXPECT_TRUE(sawOld);
-    EXPECT_TRUE(sawNew);
-
-    // Whatever the kills left behind, one more whole rewrite gives the new file and nothing else.
-    PutOld();
-    ASSERT_TRUE(RunTraced(action, -1).finished);
-    EXPECT_EQ(ReadWhole(target), fresh);
-    std::set<std::string> after = before;
-    after.insert(c.file);
-    EXPECT_EQ(Names(), after);
+    ExpectOldOrNewAtEveryStep(dir_, c.file, c.old, [&] { c.rewrite(dir_); });
 }
 
 // The kills must be able to see the faults they look for: a rewrite in place shows a torn file,

@@ -13,11 +13,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -97,6 +100,61 @@ inline std::optional<std::string> ReadWhole(const std::filesystem::path& file) {
 
 inline void WriteWhole(const std::filesystem::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+inline std::set<std::string> NamesIn(const std::filesystem::path& dir) {
+    std::set<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) names.insert(e.path().filename().string());
+    return names;
+}
+
+// Runs `rewrite` of `file` in `dir` once whole, then killed at each of its system calls, each time
+// starting from `old` (no file when empty). Every kill must leave the complete old or the complete
+// new content; a rename must follow a flush; and after the kills one more whole run must leave the
+// new file and no other new name in `dir`. Returns the new content.
+inline std::optional<std::string> ExpectOldOrNewAtEveryStep(const std::filesystem::path& dir, const std::string& file,
+                                                            const std::optional<std::string>& old,
+                                                            const std::function<void()>& rewrite) {
+    namespace fs = std::filesystem;
+    const fs::path target = dir / file;
+    const auto putOld = [&] {
+        if (old) WriteWhole(target, *old);
+        else fs::remove(target);
+    };
+    putOld();
+    const std::set<std::string> before = NamesIn(dir);
+    const TracedRun full = RunTraced(rewrite, -1);
+    EXPECT_TRUE(full.finished);
+    const std::optional<std::string> fresh = ReadWhole(target);
+    EXPECT_TRUE(fresh.has_value());
+    EXPECT_NE(fresh, old) << "the rewrite must change the file for the check to mean anything";
+    EXPECT_TRUE(SyncedBeforeEachRename(full.syscalls)) << "a file is renamed into place before it is flushed";
+
+    bool sawOld = false, sawNew = false;
+    for (long k = 0; k < static_cast<long>(full.syscalls.size()); ++k) {
+        putOld();
+        const TracedRun cut = RunTraced(rewrite, k);
+        const std::optional<std::string> now = ReadWhole(target);
+        if (cut.finished) {  // this run made fewer system calls than the first one
+            EXPECT_EQ(now, fresh);
+            break;
+        }
+        if (now == old) sawOld = true;
+        else if (now == fresh) sawNew = true;
+        else ADD_FAILURE() << "torn " << file << " after a kill at system call " << k << " of "
+                           << full.syscalls.size() << ":\n" << now.value_or("<missing>");
+    }
+    EXPECT_TRUE(sawOld);
+    EXPECT_TRUE(sawNew);
+
+    // Whatever the kills left behind, one more whole rewrite gives the new file and nothing else.
+    putOld();
+    EXPECT_TRUE(RunTraced(rewrite, -1).finished);
+    EXPECT_EQ(ReadWhole(target), fresh);
+    std::set<std::string> after = before;
+    after.insert(file);
+    EXPECT_EQ(NamesIn(dir), after) << "a finished rewrite left a file behind";
+    return fresh;
 }
 
 }  // namespace tarnwick::robust
