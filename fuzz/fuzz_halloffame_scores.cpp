@@ -19,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static auto display = std::make_unique<tarnwick::ScoreDisplay>();
     FuzzedDataProvider in(data, size);
     const int32_t score = in.ConsumeIntegral<int32_t>();
+    g->score = score;
     g->deadlineTicks = in.ConsumeIntegral<uint32_t>();
     g->clockTicks = in.ConsumeIntegral<uint32_t>();
     std::string name = in.ConsumeRandomLengthString(tarnwick::PlayerNameMaxChars);
