@@ -138,7 +138,15 @@ bool LoadLayout(GameState& g, GameHost& host, const std::string& path) {
         host.ShowMessage(MsgCannotOpenForReading, CaptionIoError, MessageButtons::Ok, MessageOwner::None);
         return false;
     }
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // Read in chunks: a stream read that fails (a directory in place of the file) sets the bad
+    // bit here, where reading through a stream buffer iterator would throw out of the game.
+    std::string text;
+    char chunk[16384];
+    while (file.read(chunk, sizeof chunk) || file.gcount() > 0) text.append(chunk, static_cast<size_t>(file.gcount()));
+    if (file.bad()) {
+        host.ShowMessage(MsgCannotOpenForReading, CaptionIoError, MessageButtons::Ok, MessageOwner::None);
+        return false;
+    }
     Staged s;
     std::string err = Parse(text, s);
     if (!err.empty()) {

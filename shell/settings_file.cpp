@@ -23,7 +23,12 @@ namespace {
 bool ReadLines(const fs::path& file, std::vector<std::string>& lines) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return false;
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read in chunks: a failed read (a directory in place of the file) sets the bad bit, where a
+    // stream buffer iterator would throw.
+    std::string text;
+    char chunk[16384];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) text.append(chunk, static_cast<size_t>(in.gcount()));
+    if (in.bad()) return false;
     size_t start = 0;
     for (size_t nl = text.find('\n'); nl != std::string::npos; nl = text.find('\n', start)) {
         lines.push_back(text.substr(start, nl - start));
