@@ -8,6 +8,10 @@
 #include <QSet>
 #include <QTemporaryFile>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -55,10 +59,44 @@ QStringList PackageFiles(const QString& directory)
 
 void AppendLogLine(const QString& path, const QString& line)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return;
-    f.write(line.toUtf8());
-    f.write("\n", 1);
+    // The whole log with the new line is written beside the old one, flushed to disk and renamed
+    // over it, so a crash or power cut leaves the log with or without the new line, never half of
+    // it. A last line torn by an earlier program keeps a line of its own.
+    QByteArray content;
+    QFile old(path);
+    if (old.exists()) {
+        if (!old.open(QIODevice::ReadOnly)) return;
+        content = old.readAll();
+        if (old.error() != QFileDevice::NoError) return;
+        old.close();
+    }
+    if (!content.isEmpty() && !content.endsWith('\n')) content.append('\n');
+    content.append(line.toUtf8()).append('\n');
+
+    const QFileInfo target(path);
+    const QByteArray temp =
+        QFile::encodeName(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".pakrun-part"));
+    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    qsizetype done = 0;
+    bool ok = true;
+    while (ok && done < content.size()) {
+        const ssize_t n = ::write(fd, content.constData() + done, static_cast<size_t>(content.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) ok = false;
+        else done += n;
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok || ::rename(temp.constData(), QFile::encodeName(path).constData()) != 0) {
+        ::unlink(temp.constData());
+        return;
+    }
+    const int dir = ::open(QFile::encodeName(target.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
 }
 
 namespace {

@@ -24,7 +24,9 @@ QStringList ReadManifest(const QString& directory);
 // The package's files present in `directory`: regular files the manifest lists, sorted by name.
 QStringList PackageFiles(const QString& directory);
 
-// Appends `line` and a line feed to the file at `path`; does nothing if it cannot be opened.
+// Appends `line` and a line feed to the file at `path` by replacing the file with its old content
+// and the new line, so an interrupted append never tears the log; does nothing if it cannot be
+// read or written.
 void AppendLogLine(const QString& path, const QString& line);
 
 // The two bars of the progress page; either may be null.
