@@ -7,20 +7,27 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <unistd.h>
 
 namespace tarnwick::fuzz {
 
 inline std::string ScratchDir() {
-    static std::string dir = [] {
-        std::atexit([] { std::filesystem::remove_all(ScratchDir()); });
-        char shm[] = "/dev/shm/tarnwick-fuzz-XXXXXX";
-        if (const char* d = mkdtemp(shm)) return std::string(d);
-        char tmpl[] = "/tmp/tarnwick-fuzz-XXXXXX";
-        const char* d = mkdtemp(tmpl);
-        return std::string(d ? d : "/tmp");
+    // Never destroyed, so that the removal at exit can still read it.
+    static const std::string* dir = [] {
+        for (const char* base : {"/dev/shm", "/tmp"}) {
+            std::string made = std::string(base) + "/tarnwick-fuzz-XXXXXX";
+            if (mkdtemp(made.data())) {
+                std::atexit([] {
+                    std::error_code ec;
+                    std::filesystem::remove_all(ScratchDir(), ec);
+                });
+                return new std::string(made);
+            }
+        }
+        __builtin_trap();
     }();
-    return dir;
+    return *dir;
 }
 
 inline std::string WriteInput(const char* name, const uint8_t* data, size_t size) {
