@@ -19,7 +19,9 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out) {
     if (!f) return false;
     f.seekg(0, std::ios::end);
     const std::streamoff length = f.tellg();
-    if (length <= 0) return false;
+    // Three bytes a pixel of the largest picture accepted is far more than any stream of it needs;
+    // a larger length is not a picture (a directory reports the largest offset there is).
+    if (length <= 0 || length > 3 * MaxPicturePixels) return false;
     f.seekg(0, std::ios::beg);
     try {
         out.resize(static_cast<size_t>(length));
