@@ -155,6 +155,12 @@ struct GameState {
     // The random stream of every deal.
     Lcg rng;
 
+    // Hall of Fame: the place the latest finished game earned (1 to 10, 0 for none, -1 when the
+    // table could not be read) and whether a result has been recorded; together they pick the
+    // highlighted row of the Hall of Fame window.
+    int32_t lastPlace = 0;
+    int32_t entryJustInserted = 0;
+
     TileSlot& At(TileRef t) { return tiles[t.layer][t.slot]; }
     const TileSlot& At(TileRef t) const { return tiles[t.layer][t.slot]; }
 };
