@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QStringDecoder>
 
+#include "render/image_surface.h"
+
 namespace tarnwick {
 
 namespace {
@@ -69,11 +71,6 @@ void TextAt(QPainter& p, int x, int top, const QString& text) {
     p.drawText(QPoint(x, top + p.fontMetrics().ascent()), text);
 }
 
-QImage LoadPicture() {
-    QImage picture;
-    picture.load(QString::fromLatin1(HallOfFamePicture), "JPEG");
-    return picture;
-}
 
 }  // namespace
 
@@ -159,10 +156,12 @@ QImage HallOfFameDialog::Compose(QSize client) const {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, false);
 
-    QImage picture = LoadPicture();
-    if (!picture.isNull()) {
+    // The picture is decoded anew for every paint and copied unscaled.
+    ImageSurface picture;
+    if (picture.LoadJpeg(HallOfFamePicture)) {
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(QPoint(0, 0), picture, QRect(QPoint(0, 0), client).intersected(picture.rect()));
+        p.drawImage(QPoint(0, 0), picture.surface,
+                    QRect(QPoint(0, 0), client).intersected(picture.surface.rect()));
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
 
