@@ -41,6 +41,19 @@ constexpr int RowStep = 30;
 constexpr int SurfaceWidth = 1024;
 constexpr int SurfaceHeight = 768;
 
+// The 8-point dialog font, narrowed or widened so that its letters average the 6 pixels that
+// dialog units are measured in: substitute faces are often wider, and a static text would be cut.
+QFont DialogFont() {
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(11);
+    const QString letters =
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    int advance = QFontMetrics(f).horizontalAdvance(letters);
+    if (advance > 0) f.setStretch(std::clamp(6 * 52 * 100 / advance, 50, 200));
+    return f;
+}
+
 // A bold hand-written face of `height` pixels per character cell and about `width` pixels
 // per average character, drawn without smoothing so every text pixel has exactly its colour.
 QFont HandFont(const char* family, int height, int width, bool underline) {
@@ -86,7 +99,7 @@ std::string NotEnoughPointsText(int32_t score) {
 
 NameEntryDialog::NameEntryDialog(QWidget* parent) : QDialog(parent, PopupFlags) {
     setObjectName("dialog139");
-    setFont(QFont("MS Sans Serif", 8));
+    setFont(DialogFont());
     setFixedSize(DluX(197), DluY(99));
 
     auto* greeting = new QLabel(QStringLiteral(
@@ -135,7 +148,7 @@ HallOfFameDialog::HallOfFameDialog(GameHost& host, const ScoreDisplay& table, in
                                    QWidget* parent)
     : QDialog(parent, PopupFlags), host_(host), table_(table), highlightRow_(highlightRow) {
     setObjectName("dialog135");
-    setFont(QFont("MS Sans Serif", 8));
+    setFont(DialogFont());
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(DluX(396), DluY(274));
 
