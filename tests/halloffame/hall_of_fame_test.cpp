@@ -17,7 +17,9 @@
 #include <sstream>
 
 #include "board/game_state.h"
+#include "board/play.h"
 #include "halloffame/hall_of_fame.h"
+#include "tests/board/hand_board.h"
 #include "tests/support/fake_host.h"
 
 namespace tarnwick {
@@ -177,6 +179,40 @@ TEST_F(HallOfFameWindow, WonGameRecordsTheNameAndHighlightsItsRow) {
     DialogScript menu;
     menu.Run([&] { ShowHallOfFame(g, host, nullptr, host.table); });
     EXPECT_EQ(menu.highlight, 3);
+}
+
+// The whole way from the click that removes the last pair: win and bonus messages, the name,
+// the recorded entry with the score after the bonus, the window marking it, the score cleared.
+TEST_F(HallOfFameWindow, LastPairClickedLeadsToTheRecordedEntry) {
+    WriteScores(TenEntries());
+    auto g = testing::EmptyGame();
+    const int32_t faces[] = {5, 5};
+    testing::AddRow(*g, faces);
+    g->difficulty = 1;
+    g->timeLimitSeconds = 300;
+    g->deadlineTicks = 400000;
+    g->clockTicks = 300000;  // 100 s used: 1 point for the pair and 200 bonus
+    g->soundOn = 0;
+    DialogScript script;
+    script.answerName = [](QDialog* d) {
+        QTest::keyClicks(d->findChild<QLineEdit*>("control1003"), "Winner");
+        d->findChild<QPushButton*>("control1")->click();
+    };
+    script.Run([&] {
+        for (int slot = 0; slot < 2; ++slot) {
+            int32_t px = 0, py = 0;
+            testing::ClickPoint(*g, TileRef{0, slot}, px, py);
+            OnBoardClick(*g, host, px, py);
+        }
+    });
+    ASSERT_EQ(host.messages.size(), 3u);
+    EXPECT_EQ(host.messages[2].text, "You get 200 points bonus !");
+    EXPECT_EQ(script.opened, (std::vector<std::string>{"dialog139", "dialog135"}));
+    EXPECT_NE(ReadScores().find("7\nPlayer7\n300\n6:42\nPyramid\n8\nWinner\n201\n1:40\nDragon\n9\nPlayer8\n"),
+              std::string::npos);
+    EXPECT_EQ(script.highlight, 7);
+    EXPECT_GT(RowPixels(script.shot, 7, Highlight), 20);
+    EXPECT_EQ(g->score, 0);
 }
 
 TEST_F(HallOfFameWindow, NameEntryKeepsTwentyCharactersAndOnlyOnOk) {
