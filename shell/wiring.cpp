@@ -1,5 +1,4 @@
-// Calls into the other rooms. TEMPORARY: the Hall of Fame is stood in for (its commands do
-// nothing, the end of a game only clears the score) until its room lands.
+// Calls into the other rooms: game commands, deal, zoom popup, Hall of Fame, saved games, sounds.
 #include "shell/wiring.h"
 
 #include <QWidget>
@@ -8,6 +7,7 @@
 #include "board/commands.h"
 #include "board/play.h"
 #include "board/rules.h"
+#include "halloffame/hall_of_fame.h"
 #include "render/render_resources.h"
 #include "render/tile_zoom_window.h"
 #include "shell/content_resources.h"
@@ -42,9 +42,11 @@ void BoardClick(GameState& g, GameHost& host, int x, int y) { OnBoardClick(g, ho
 
 void SaveGame(GameState& g, GameHost& host, Tileset&, QWidget* owner) { RunSaveGameCommand(owner, g, host); }
 void LoadGame(GameState& g, GameHost& host, Tileset& ts, QWidget* owner) { RunLoadGameCommand(owner, g, host, ts); }
-void HallOfFame(GameState&, GameHost&, QWidget*) {}
-void ClearAllScores(GameHost&) {}
-void EndOfGame(GameState& g, GameHost&, QWidget*, const std::string&) { g.score = 0; }
+void HallOfFame(GameState& g, GameHost& host, QWidget* owner) { ShowHallOfFame(g, host, owner); }
+void ClearAllScores(GameHost& host) { tarnwick::ClearAllScores(host); }
+void EndOfGame(GameState& g, GameHost& host, QWidget* owner, const std::string& layoutName) {
+    EndOfGameScores(g, host, owner, layoutName);
+}
 
 void PlaySound(const std::string& file) { GameSoundPlayer().Play(file); }
 

@@ -431,6 +431,19 @@ TEST_F(WindowTest, DemoTakesOnlyWaitingClicks) {
     }
 }
 
+TEST_F(WindowTest, HallOfFameCommandOpensTheTable) {
+    dir.Standard();
+    dir.Write("scores.dat", "");
+    ASSERT_TRUE(Start());
+    std::string seen;
+    watch.onDialog = [&](QDialog* d) {
+        seen = d->objectName().toStdString();
+        d->reject();
+    };
+    w->OnCommand(cmd::HallOfFame);
+    EXPECT_EQ(seen, "dialog135");
+}
+
 TEST_F(WindowTest, RightClickBeforeTheFirstGame) {
     dir.Standard();
     Make();
