@@ -1,15 +1,14 @@
-// Feeds arbitrary bytes to the installer's strings reader as "uninstall2.log", then joins every
-// page text from what it read.
+// Feeds arbitrary bytes to the installer's strings parser (the file reader hands it the file's
+// bytes whole), then joins every page text from what it read.
 #include <cstdint>
 #include <string>
 
-#include "fuzz/fuzz_file.h"
 #include "setup_strings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string path = tarnwick::fuzz::WriteInput(pakrun::kStringsFileName, data, size);
     pakrun::SetupStrings s;
-    if (!pakrun::ReadSetupStrings(QString::fromStdString(path), s)) return 0;
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    if (!pakrun::ParseSetupStrings(bytes, s)) return 0;
     if (s.entries.size() > pakrun::kMaxEntries) __builtin_trap();
     for (const QString& e : s.entries)
         if (e.isEmpty() || e.size() > pakrun::kMaxLineLength) __builtin_trap();
