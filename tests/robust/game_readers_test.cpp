@@ -1,6 +1,6 @@
 // Every reader of the game, handed a directory where it expects a file (a saved game may name any
 // path, and anyone can make a directory called "dav.dat" or "x.lev"): each must refuse or read
-// nothing, never throw or crash, and leave the game as it was.
+// nothing, never throw or crash.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +12,7 @@
 #include "board/layout.h"
 #include "board/savegame.h"
 #include "board/tileset.h"
+#include "halloffame/score_table.h"
 #include "render/jpeg_decoder.h"
 #include "shell/settings_file.h"
 #include "tests/robust/interrupt.h"
@@ -27,6 +28,7 @@ TEST(ReadersGivenADirectory, RefuseWithoutThrowing) {
     fs::remove_all(dir);
     fs::create_directories(dir / "dav.dat");
     fs::create_directories(dir / "x.lev");
+    fs::create_directories(dir / "scores.dat");
     const std::string layoutDir = (dir / "x.lev").string();
 
     struct Case {
@@ -55,6 +57,13 @@ TEST(ReadersGivenADirectory, RefuseWithoutThrowing) {
         {"settings", [&](GameState& g, testing::FakeHost&) {
              ReadSettings(g, "Islet", dir);
              return g.difficulty == 2;
+         }},
+        {"score table",
+         [&](GameState&, testing::FakeHost& h) {
+             ScoreTable scores(h, dir.string());
+             ScoreDisplay shown;
+             scores.LoadEntries(shown);
+             return scores.FindPlace(100) <= 0 && shown.count <= 1;
          }},
         {"picture", [&](GameState&, testing::FakeHost&) { return JpegDecoder().Decode(layoutDir) == 0; }},
     };

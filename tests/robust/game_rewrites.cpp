@@ -12,6 +12,7 @@
 
 #include "board/game_state.h"
 #include "board/savegame.h"
+#include "halloffame/score_table.h"
 #include "shell/settings_file.h"
 #include "tests/robust/interrupt.h"
 #include "tests/support/fake_host.h"
@@ -59,6 +60,28 @@ void SaveSmallGame(const fs::path& dir, int score) {
     SaveGame(*g, host, (dir / "game.twk").string());
 }
 
+void RecordScore(const fs::path& dir) {
+    auto g = std::make_unique<GameState>();
+    g->score = 700;
+    g->deadlineTicks = 185000;
+    g->clockTicks = 0;
+    testing::FakeHost host;
+    ScoreTable(host, dir.string()).InsertEntry(2, "Ann", *g, "Islet");
+}
+
+void ClearScores(const fs::path& dir) {
+    testing::FakeHost host;
+    ScoreTable(host, dir.string()).ResetFile();
+}
+
+std::string FullTable() {
+    std::string t;
+    for (int place = 1; place <= 10; ++place)
+        t += std::to_string(place) + "\nPlayer " + std::to_string(place) + "\n" + std::to_string(1000 - 100 * place) +
+             "\n3:5\nValley\n";
+    return t;
+}
+
 const std::string kTwoLayouts = "Terraces#garden.til#garden.f1#felt.b1#1\nPeaks#tokens.til#tokens.f1##2\n";
 
 std::vector<RewriteCase> Cases() {
@@ -71,6 +94,8 @@ std::vector<RewriteCase> Cases() {
          [](const fs::path& dir) { SaveSettings(dir, "Terraces", "garden.til", 2); }},
         {"SavedGameOverOlder", "game.twk", "islet.lev\ngarden.til\ngarden.f1\n\n1\n10\n0\n5000\n",
          [](const fs::path& dir) { SaveSmallGame(dir, 120); }},
+        {"ScoresRecord", "scores.dat", FullTable(), RecordScore},
+        {"ScoresClear", "scores.dat", FullTable(), ClearScores},
         {"SavedGameFirst", "game.twk", std::nullopt, [](const fs::path& dir) { SaveSmallGame(dir, 120); }},
     };
     return cases;
