@@ -73,13 +73,13 @@ TEST(BundledSounds, EveryEventHasAShortWaveThatSdlReads) {
     int longer = 0;
     for (const char* name : AllSounds) {
         SCOPED_TRACE(name);
-        SDL_AudioSpec spec;
+        SDL_AudioSpec format;
         Uint8* buffer = nullptr;
         Uint32 bytes = 0;
-        ASSERT_NE(SDL_LoadWAV((GameDataDir() / name).string().c_str(), &spec, &buffer, &bytes), nullptr)
+        ASSERT_NE(SDL_LoadWAV((GameDataDir() / name).string().c_str(), &format, &buffer, &bytes), nullptr)
             << SDL_GetError();
         const double seconds =
-            static_cast<double>(bytes) / (spec.freq * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8));
+            static_cast<double>(bytes) / (format.freq * format.channels * (SDL_AUDIO_BITSIZE(format.format) / 8));
         SDL_FreeWAV(buffer);
         EXPECT_GT(seconds, 0.05);
         EXPECT_LT(seconds, 1.0) << "the game waits while a sound plays";
