@@ -366,7 +366,7 @@ bool GameWindow::RunFileListCommand(int id) {
         CopyPath(g_.tilesetPath, file.c_str());
         CopyPath(g_.tilesetImagePath, FacePictureName(file).c_str());
         wiring::ReadTileset(tileset_, *this, file);
-        PlayIfOn(SoundTilesetChosen);
+        PlayIfOn(SoundChangeTileset);
         CheckOnly(lists_.tilesets, id);
         g_.boardImageStale = 1;
         WriteCurrentSettings();
@@ -376,7 +376,7 @@ bool GameWindow::RunFileListCommand(int id) {
     } else if (lists_.backgrounds.Owns(id)) {
         const std::string& file = lists_.backgrounds.files[static_cast<size_t>(id - lists_.backgrounds.firstId)];
         CopyPath(g_.backgroundPath, file.c_str());
-        PlayIfOn(SoundBackgroundChosen);
+        PlayIfOn(SoundChangeBackground);
         CheckOnly(lists_.backgrounds, id);
         WriteCurrentSettings();
         g_.boardImageStale = 1;

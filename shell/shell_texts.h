@@ -1,6 +1,8 @@
 // Texts, captions, file names and command ids of the main window, written once.
 #pragma once
 
+#include "board/sounds.h"  // the sounds the shell plays itself come from the one table
+
 namespace tarnwick {
 
 // Messages and captions.
@@ -23,16 +25,6 @@ inline constexpr const char* SettingsFile = "dav.dat";
 inline constexpr const char* SettingsTempFile = "dav.tmp";
 inline constexpr const char* HelpPage = "main.htm";
 inline constexpr const char* AboutPage = "about.htm";
-
-// Sounds the shell plays itself.
-inline constexpr const char* SoundEasy = "easy.wav";
-inline constexpr const char* SoundMedium = "medium.wav";
-inline constexpr const char* SoundDifficult = "dificult.wav";
-inline constexpr const char* SoundPause = "pause.wav";
-inline constexpr const char* SoundHallOfFame = "topsound.wav";
-inline constexpr const char* SoundAbout = "about.wav";
-inline constexpr const char* SoundTilesetChosen = "chg_til.wav";
-inline constexpr const char* SoundBackgroundChosen = "chg_bk.wav";
 
 // Menu command ids.
 namespace cmd {
