@@ -1,6 +1,7 @@
 // Texts, captions, file names and command ids of the main window, written once.
 #pragma once
 
+#include "board/commands.h"  // the game commands' ids are defined with the commands
 #include "board/sounds.h"  // the sounds the shell plays itself come from the one table
 
 namespace tarnwick {
@@ -26,18 +27,18 @@ inline constexpr const char* SettingsTempFile = "dav.tmp";
 inline constexpr const char* HelpPage = "main.htm";
 inline constexpr const char* AboutPage = "about.htm";
 
-// Menu command ids.
+// Menu command ids; the game commands take theirs from the board.
 namespace cmd {
-inline constexpr int Training = 32797;
-inline constexpr int DemoFast = 32812;
-inline constexpr int DemoNormal = 32814;
-inline constexpr int DemoSlow = 32813;
-inline constexpr int Demo = 32786;
-inline constexpr int Restart = 32784;
+inline constexpr int Training = CmdTraining;
+inline constexpr int DemoFast = CmdDemoSpeed100;
+inline constexpr int DemoNormal = CmdDemoSpeed100Too;
+inline constexpr int DemoSlow = CmdDemoSpeed1000;
+inline constexpr int Demo = CmdRunDemo;
+inline constexpr int Restart = CmdRestart;
 inline constexpr int SaveGame = 32817;
 inline constexpr int LoadGame = 32818;
 inline constexpr int Exit = 32785;
-inline constexpr int Hint = 32774;
+inline constexpr int Hint = CmdHint;
 inline constexpr int Easy = 32787;
 inline constexpr int Medium = 32788;
 inline constexpr int Difficult = 32789;
@@ -46,7 +47,7 @@ inline constexpr int NoBackground = 32809;
 inline constexpr int TileHeight = 32810;
 inline constexpr int ShadowColor = 32816;
 inline constexpr int ClearScores = 32819;
-inline constexpr int Undo = 32779;
+inline constexpr int Undo = CmdUndo;
 inline constexpr int HallOfFame = 32794;
 inline constexpr int Pause = 32796;
 inline constexpr int About = 32800;
