@@ -1,8 +1,9 @@
 // Measures the bundled layouts with the game's own deal and rules, for choosing and tuning designs:
-// per layout and difficulty, how often a deal succeeds on its first start and the median number of
-// starts; the share of solution pairs (taken last pair first) whose two tiles share an open side
-// when taken; and how often a player who takes a random removable pair clears the board.
-// Usage: layout_report DATA_FOLDER [DEALS_PER_LEVEL] [BOARD_WIDTH]
+// per layout, board width and difficulty, the time allowance, how many starts the deal needs (median,
+// 95th percentile, most, and the share of deals placed within four starts); the share of solution
+// pairs (taken last pair first) whose two tiles share an open side when taken; and how often a
+// player who takes a random removable pair clears the board.
+// Usage: layout_report DATA_FOLDER [DEALS_PER_LEVEL] [BOARD_WIDTH...] (widths 1024 and 640 by default)
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -98,7 +99,9 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path folder = argv[1];
     const int dealsPerLevel = argc > 2 ? std::atoi(argv[2]) : 100;
-    const int width = argc > 3 ? std::atoi(argv[3]) : 1024;
+    std::vector<int> widths;
+    for (int k = 3; k < argc; ++k) widths.push_back(std::atoi(argv[k]));
+    if (widths.empty()) widths = {1024, 640};
     std::vector<std::filesystem::path> layouts, tilesets;
     for (const auto& e : std::filesystem::directory_iterator(folder)) {
         if (e.path().extension() == ".lev") layouts.push_back(e.path());
@@ -111,9 +114,10 @@ int main(int argc, char** argv) {
     ClockHost host;
     for (size_t k = 0; k < tilesets.size(); ++k) ReadTilesetFile(sets[k], host, tilesets[k].string());
 
-    std::printf("| layout | tiles | layers | level | first start | median starts | most starts | shared side | random player clears | careful player clears |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
+    std::printf("| layout | tiles | layers | width | level | seconds | first start | median starts | 95 %% starts | most starts | within 4 starts | shared side | random player clears | careful player clears |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     for (const auto& path : layouts) {
+        for (const int width : widths)
         for (int level = 1; level <= 3; ++level) {
             auto g = std::make_unique<GameState>();
             g->boardWidth = width;
@@ -145,11 +149,14 @@ int main(int argc, char** argv) {
             }
             std::sort(f.starts.begin(), f.starts.end());
             const int dealt = static_cast<int>(f.starts.size());
+            const long withinFour = std::count_if(f.starts.begin(), f.starts.end(), [](int s) { return s <= 4; });
             int layers = 0;
             for (int l = 0; l < g->layerCount; ++l) layers += g->layerTileCount[l] > 0;
-            std::printf("| %s | %d | %d | %d | %.0f %% | %d | %d | %.1f %% | %.0f %% | %.0f %% |%s\n", path.filename().c_str(),
-                        g->tileTotal, layers, level, dealt ? 100.0 * f.firstStart / dealt : 0.0,
-                        dealt ? f.starts[static_cast<size_t>(dealt / 2)] : -1, dealt ? f.starts.back() : -1,
+            std::printf("| %s | %d | %d | %d | %d | %d | %.0f %% | %d | %d | %d | %.1f %% | %.1f %% | %.0f %% | %.0f %% |%s\n",
+                        path.filename().c_str(), g->tileTotal, layers, width, level, g->timeLimitSeconds,
+                        dealt ? 100.0 * f.firstStart / dealt : 0.0, dealt ? f.starts[static_cast<size_t>(dealt / 2)] : -1,
+                        dealt ? f.starts[static_cast<size_t>(std::min(dealt - 1, (dealt * 95 + 99) / 100 - 1))] : -1,
+                        dealt ? f.starts.back() : -1, dealt ? 100.0 * static_cast<double>(withinFour) / dealt : 0.0,
                         f.pairs ? 100.0 * f.shared / f.pairs : 0.0, dealt ? 100.0 * f.randomClears / dealt : 0.0,
                         dealt ? 100.0 * f.carefulClears / dealt : 0.0,
                         f.failed ? (" " + std::to_string(f.failed) + " deals failed").c_str() : "");

@@ -2,6 +2,7 @@
 // of half tiles, so rows are exact runs that the deal can fill at any board size.
 // Usage: make_layouts OUTPUT_FOLDER
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -41,6 +42,29 @@ struct Layout {
             if (k % 2 == 0) Block(layer + k, hc + k, hr, width - k, 2);
             else Row(layer + k, hc + k, hr + 1, width - k);
         }
+    }
+
+    // A picture drawn as a height map: each character of `rows` is one cell of whole tiles. A digit d
+    // stacks d tiles exactly on top of one another from `layer` up ('A' stacks 10, 'B' 11, ...); a
+    // small letter from 'a' stacks
+    // ('a' = 1, 'b' = 2, ...) tiles from `layer` + 2 up, for the parts of a picture that stand apart
+    // in their row (with the halves rule those rows grow as a left and a right run from layer 2 on).
+    // Anything else leaves the cell empty. A tile that lies exactly on another never hides it.
+    void Map(int layer, int hc, int hr, const std::vector<std::string>& rows) {
+        for (size_t r = 0; r < rows.size(); ++r)
+            for (size_t c = 0; c < rows[r].size(); ++c) {
+                const char ch = rows[r][c];
+                int from = layer, count = 0;
+                if (ch >= '1' && ch <= '9') count = ch - '0';
+                if (ch >= 'A' && ch <= 'K') count = ch - 'A' + 10;
+                if (ch >= 'a' && ch <= 'i') {
+                    from = layer + 2;
+                    count = ch - 'a' + 1;
+                }
+                for (int k = 0; k < count; ++k)
+                    tiles.push_back({from + k, originX + (hc + 2 * static_cast<int>(c)) * W / 2,
+                                     originY + (hr + 2 * static_cast<int>(r)) * H / 2});
+            }
     }
 
     // Puts the board in the middle of the 1024 x 768 design area, leaving room for the layer shift
@@ -86,34 +110,42 @@ std::string Text(const Layout& l) {
 }
 
 
-// Deal lines that follow from the number of tiles: at easy few kinds with many copies, at medium
-// more kinds with fewer copies, at difficult as many kinds as every bundled tileset has (42, or one
-// per pair on a small board) with the fewest copies that fill the board.
-void Levels(Layout& l, int easySeconds, int mediumSeconds, int difficultSeconds) {
+// Deal lines that follow from the number of tiles. Faces with only two copies are where boards
+// turn out unclearable: the two tiles of such a face must go together, and when they lie open on
+// different sides of one block (the diagonals of its last four tiles) nothing can free them. So
+// every level gives each face at least four copies as far as the tilesets allow: at difficult as
+// many kinds as four copies fill (42 at most, then more copies), at medium six copies, at easy
+// eight (twelve on the large boards), each level with more kinds than the one below.
+void Levels(Layout& l) {
     const int t = static_cast<int>(l.tiles.size());
-    const int easyCopies = t >= 250 ? 12 : t >= 96 ? 8 : 6;
-    l.deal[0][0] = (t + easyCopies - 1) / easyCopies;
-    l.deal[0][1] = easyCopies;
-    int mediumCopies = 4;
-    while ((t + mediumCopies - 1) / mediumCopies > 42) mediumCopies += 2;
-    l.deal[1][0] = (t + mediumCopies - 1) / mediumCopies;
-    l.deal[1][1] = mediumCopies;
-    const int kinds = std::min(42, t / 2);
-    int copies = 2;
-    while (kinds * copies < t) copies += 2;
-    // The second group has `copies` - 2 copies; as many kinds as the capacity allows go there.
-    const int kindsB = copies > 2 ? std::min(kinds, (kinds * copies - t) / 2) : 0;
+    auto kindsFor = [t](int copies) { return (t + copies - 1) / copies; };
+    int copies = 4;
+    while (kindsFor(copies) > 42) copies += 2;
+    const int kinds = kindsFor(copies);
+    // A board that four copies of 42 kinds cannot fill takes the spare room from a second group of
+    // kinds with two copies fewer, so that every face still comes out at least four times.
+    const int spare = kinds * copies - t;
+    const int kindsB = copies > 4 ? std::min(kinds, spare / 2) : 0;
     l.deal[2][0] = kinds;
     l.deal[2][1] = copies;
     l.deal[2][2] = kindsB;
-    l.deal[2][3] = copies > 2 ? copies - 2 : 0;
-    l.seconds[0] = easySeconds;
-    l.seconds[1] = mediumSeconds;
-    l.seconds[2] = difficultSeconds;
+    l.deal[2][3] = kindsB > 0 ? copies - 2 : 0;
+    int medium = 6;
+    while (kindsFor(medium) > kinds || (kindsFor(medium) == kinds && medium <= copies)) medium += 2;
+    l.deal[1][0] = kindsFor(medium);
+    l.deal[1][1] = medium;
+    int easy = t >= 250 ? 12 : 8;
+    while (kindsFor(easy) >= l.deal[1][0]) easy += 2;
+    l.deal[0][0] = kindsFor(easy);
+    l.deal[0][1] = easy;
 }
 
-// Time allowance per pair, in seconds, at easy, medium and difficult.
+// Time allowance per pair, in seconds, at easy, medium and difficult, and per layer above the
+// first: a careful player needs about five seconds to find and take a pair on an open board; the
+// allowance adds room for that at easy and keeps less of it at difficult, and tall boards get a
+// little more, since their upper layers hide which tiles are free.
 constexpr int SecondsPerPair[3] = {10, 9, 8};
+constexpr int SecondsPerLayer[3] = {20, 15, 10};
 
 Layout Make(const char* file, const char* name, int halves) {
     Layout l;
@@ -123,34 +155,101 @@ Layout Make(const char* file, const char* name, int halves) {
     return l;
 }
 
+int LayersOf(const Layout& l) {
+    int top = 0;
+    for (const Tile& t : l.tiles) top = std::max(top, t.layer);
+    return top + 1;
+}
+
 void Finish(Layout& l) {
     const int pairs = static_cast<int>(l.tiles.size()) / 2;
+    const int layers = LayersOf(l);
     auto round10 = [](int s) { return (s + 9) / 10 * 10; };
-    Levels(l, round10(pairs * SecondsPerPair[0]), round10(pairs * SecondsPerPair[1]), round10(pairs * SecondsPerPair[2]));
+    Levels(l);
+    for (int d = 0; d < 3; ++d) l.seconds[d] = round10(pairs * SecondsPerPair[d] + (layers - 1) * SecondsPerLayer[d]);
     l.Centre();
 }
 
-// The designs keep to two tiles per column on every layer wherever they can: such a tile is always
-// open at the top or at the bottom, so nearly every pair of the deal's solution shares an open side.
-// Islands of one layer lie in different columns and different rows, so every row is one run.
+// What the deal needs of a shape, checked before anything is written: an even number of tiles, at
+// most 200 in a layer, 20 layers, no two tiles in one place, the board inside the design area
+// with its layer shift, and every row of a layer one unbroken run (with the halves rule, from
+// layer 2 on, one run in each half), since the deal grows each row from its ends.
+std::string Problems(const Layout& l) {
+    std::string out;
+    const int n = static_cast<int>(l.tiles.size());
+    if (n % 2 != 0) out += " odd number of tiles (" + std::to_string(n) + ");";
+    int perLayer[20] = {};
+    for (const Tile& t : l.tiles) {
+        if (t.layer < 0 || t.layer >= 20) return " layer out of range;";
+        if (++perLayer[t.layer] > 200) out += " more than 200 tiles in layer " + std::to_string(t.layer) + ";";
+        if (t.x - 6 * t.layer < 0 || t.y - 6 * t.layer < 0 || t.x + W > 1024 || t.y + H > 768)
+            out += " a tile outside the board;";
+    }
+    for (int a = 0; a < n; ++a)
+        for (int b = a + 1; b < n; ++b)
+            if (l.tiles[a].layer == l.tiles[b].layer && std::abs(l.tiles[a].x - l.tiles[b].x) < W &&
+                std::abs(l.tiles[a].y - l.tiles[b].y) < H)
+                out += " two tiles overlap in layer " + std::to_string(l.tiles[a].layer) + ";";
+    for (int layer = 0; layer < 20; ++layer) {
+        std::vector<std::pair<int, int>> rows;  // (y, x) of the layer's tiles
+        for (const Tile& t : l.tiles)
+            if (t.layer == layer) rows.push_back({t.y, t.x});
+        std::sort(rows.begin(), rows.end());
+        for (size_t i = 0; i < rows.size();) {
+            size_t j = i;
+            while (j < rows.size() && rows[j].first == rows[i].first) ++j;
+            int breaks = 0;
+            bool acrossMiddle = false;
+            for (size_t k = i + 1; k < j; ++k)
+                if (rows[k].second - rows[k - 1].second != W) {
+                    ++breaks;
+                    acrossMiddle = rows[k - 1].second < 512 && rows[k].second >= 512;
+                }
+            if (breaks > 1 || (breaks == 1 && !(l.halves && layer >= 2 && acrossMiddle)))
+                out += " row at y " + std::to_string(rows[i].first) + " of layer " + std::to_string(layer) +
+                       " is broken;";
+            i = j;
+        }
+    }
+    // Rows must also never overlap by part of a tile: rows of one layer lie a whole tile apart.
+    for (int a = 0; a < n; ++a)
+        for (int b = 0; b < n; ++b)
+            if (l.tiles[a].layer == l.tiles[b].layer && l.tiles[a].y != l.tiles[b].y &&
+                std::abs(l.tiles[a].y - l.tiles[b].y) < H)
+                return out + " rows overlap in layer " + std::to_string(l.tiles[a].layer) + ";";
+    return out;
+}
+
+// The designs. Blocks of one layer keep to one or two rows per column wherever they can: such a
+// tile is always open at the top or at the bottom. Pictures are height maps of whole tiles stacked
+// exactly, so every tile is either on view or lies right under the one that hides it.
 std::vector<Layout> Designs() {
     std::vector<Layout> all;
     {
-        // The default board: four stepped terraces, 144 tiles. Terraces above one another stand on
-        // different layers (the upper pair floats over the lower), so no layer holds two of them in
-        // one column.
+        // The default board: a mountain whose terraces fall away from a peak near its top left
+        // towards the far corner, 144 tiles on six layers. Each terrace narrows as it climbs, so
+        // the last tiles to go are few and far apart.
         Layout l = Make("cascade.lev", "Cascade", 0);
-        l.Mound(0, 0, 0, 8, 4);
-        l.Mound(4, 0, 6, 8, 4);
-        l.Mound(4, 18, 0, 7, 4);
-        l.Mound(0, 18, 6, 7, 3);
+        l.Map(0, 0, 0, {
+            ".123321.......",
+            "12456654321...",
+            "12345654322111",
+            ".123444332211.",
+            "..12333221....",
+            "...12111......",
+        });
         all.push_back(l);
     }
     {
-        // A quick game: two little mounds, 48 tiles.
+        // A quick game: a little island with one hill, 48 tiles.
         Layout l = Make("islet.lev", "Islet", 0);
-        l.Mound(0, 0, 0, 5, 5);
-        l.Mound(0, 12, 4, 5, 5);
+        l.Map(0, 0, 0, {
+            "..1221..",
+            ".123321.",
+            "12345321",
+            ".123421.",
+            "..1221..",
+        });
         all.push_back(l);
     }
     {
@@ -162,32 +261,304 @@ std::vector<Layout> Designs() {
         all.push_back(l);
     }
     {
-        // Two tall stepped spires on raised platforms, 8 layers.
+        // A spire of ten storeys: each ring of tiles around its tip two storeys lower than the
+        // ring inside it.
         Layout l = Make("spire.lev", "Spire", 0);
-        l.Block(0, 0, 0, 7, 2);
-        l.Mound(1, 0, 0, 7, 7);
-        l.Block(0, 14, 4, 7, 2);
-        l.Mound(1, 14, 4, 7, 7);
+        l.Map(0, 0, 0, {
+            "....2....",
+            "...242...",
+            "..24642..",
+            ".2468642.",
+            "2468A8642",
+            ".2468642.",
+            "..24642..",
+            "...242...",
+            "....2....",
+        });
         all.push_back(l);
     }
     {
         // Two peaks on one ridge: from layer 2 up the left and the right peak share their rows
-        // across the gap in the middle, which only the halves rule lets the deal fill.
+        // across the saddle in the middle, which only the halves rule lets the deal fill.
         Layout l = Make("twins.lev", "Twin Peaks", 1);
-        l.Block(0, 0, 4, 16, 2);
-        l.Row(1, 2, 5, 14);
-        l.Mound(2, 2, 4, 6, 3);
-        l.Mound(2, 18, 4, 6, 3);
+        l.Map(0, 0, 0, {
+            "..aba...aba..",
+            ".abcba.abcba.",
+            "1234542345421",
+            ".abcba.abcba.",
+            "..aba...aba..",
+        });
         all.push_back(l);
     }
     {
-        // A large board of 320 tiles: eight terraces in two columns, each at its own height, so no
-        // layer holds more than two terraces and no column of a layer more than two tiles.
-        Layout l = Make("valley.lev", "Valley", 0);
-        for (int k = 0; k < 4; ++k) {
-            l.Mound(4 * k, 0, 4 * k, 8, 4);
-            l.Mound(4 * (3 - k), 16, 4 * k, 8, 4);
-        }
+        // A large board of 320 tiles: two mountain ranges with a broad valley between them; from
+        // layer 2 up the ranges grow apart, left and right of the valley.
+        Layout l = Make("valley.lev", "Valley", 1);
+        l.Map(0, 0, 0, {
+            "1234322222234321",
+            "2345432222345432",
+            "3456543223456543",
+            "3457543223457543",
+            "3456543223456543",
+            "2345432222345432",
+            "1234322222234321",
+        });
+        all.push_back(l);
+    }
+    {
+        // An arrow pointing right, its shaft rising towards the head.
+        Layout l = Make("pointer.lev", "Arrow", 0);
+        l.Map(0, 0, 0, {
+            ".......1..",
+            ".......21.",
+            "1122334421",
+            "1223344531",
+            "1122334421",
+            ".......21.",
+            ".......1..",
+        });
+        all.push_back(l);
+    }
+    {
+        // A heart: its two lobes stand apart in the top rows, left and right of the middle.
+        Layout l = Make("heart.lev", "Heart", 1);
+        l.Map(0, 0, 0, {
+            ".bb..bb.",
+            "12333321",
+            "12344321",
+            ".123321.",
+            "..1221..",
+            "...11...",
+        });
+        all.push_back(l);
+    }
+    {
+        // A round tower of twelve storeys, narrowing as it rises.
+        Layout l = Make("tower.lev", "Tower", 0);
+        l.Map(0, 0, 0, {
+            "2222222",
+            "2444442",
+            "2468642",
+            "246A642",
+            "2468642",
+            "2444442",
+            "2222222",
+        });
+        all.push_back(l);
+    }
+    {
+        // A sailing boat: a tall sail over a long hull.
+        Layout l = Make("sail.lev", "Sailboat", 0);
+        l.Map(0, 0, 0, {
+            "....1.....",
+            "....12....",
+            "....131...",
+            "....1341..",
+            "....12331.",
+            "1122221111",
+            ".1222211..",
+            "..11111...",
+        });
+        all.push_back(l);
+    }
+    {
+        // A cut gem: a broad crown of facets over a point.
+        Layout l = Make("gem.lev", "Gem", 0);
+        l.Map(0, 0, 0, {
+            "..233332..",
+            ".23455432.",
+            "2345665432",
+            ".23455432.",
+            "..234432..",
+            "...2332...",
+            "....22....",
+        });
+        all.push_back(l);
+    }
+    {
+        // A five-pointed star: its two lower points stand apart, left and right.
+        Layout l = Make("star.lev", "Star", 1);
+        l.Map(0, 0, 0, {
+            ".......2.......",
+            "......232......",
+            "111223444322111",
+            "..12345654321..",
+            "....2345432....",
+            "...23433432....",
+            "..bc.....cb....",
+            ".a.........a...",
+        });
+        all.push_back(l);
+    }
+    {
+        // A fish swimming left, with its tail fin behind.
+        Layout l = Make("fish.lev", "Fish", 0);
+        l.Map(0, 0, 0, {
+            "....111......",
+            "..1222222111.",
+            ".123333321111",
+            "1234444321111",
+            ".123333321111",
+            "..1222222111.",
+            "....1111.....",
+        });
+        all.push_back(l);
+    }
+    all.push_back([] {
+        // A cat's head: ears apart in the top row, whiskers to both sides.
+        Layout l = Make("cat.lev", "Cat", 1);
+        l.Map(0, 0, 0, {
+            ".bb.....bb.",
+            ".222222222.",
+            "11233333211",
+            "12344444321",
+            "11234543211",
+            ".1233333321",
+            "..1222221..",
+        });
+        return l;
+    }());
+    {
+        // A butterfly: wing tips apart at the top, the body down the middle.
+        Layout l = Make("wings.lev", "Butterfly", 1);
+        l.Map(0, 0, 0, {
+            "bb.......bb",
+            "ab.......ba",
+            "12343234321",
+            ".123454321.",
+            "..1234321..",
+            ".123444321.",
+            "12233333221",
+        });
+        all.push_back(l);
+    }
+    {
+        // A pine tree of tiers narrowing upward, on a short trunk.
+        Layout l = Make("pine.lev", "Pine", 0);
+        l.Map(0, 0, 0, {
+            ".....1.....",
+            "....121....",
+            "...12321...",
+            "..1234321..",
+            ".123454321.",
+            "12345654321",
+            "....333....",
+            "....222....",
+        });
+        all.push_back(l);
+    }
+    {
+        // A humpback bridge over a river: the deck climbs to its crown in the middle, and the two
+        // piers stand apart in the water.
+        Layout l = Make("span.lev", "Bridge", 1);
+        l.Map(0, 0, 0, {
+            "....1234321....",
+            "..12345654321..",
+            "122234565432221",
+            ".a...........a.",
+            ".b...........b.",
+        });
+        all.push_back(l);
+    }
+    {
+        // A cottage: a steep roof over walls with a door.
+        Layout l = Make("cottage.lev", "Cottage", 0);
+        l.Map(0, 0, 0, {
+            "......1.....",
+            ".....121....",
+            "....12321...",
+            "...1234321..",
+            "..123454321.",
+            ".12344544321",
+            ".1223443221.",
+            ".1222222221.",
+        });
+        all.push_back(l);
+    }
+    {
+        // The letter E: a raised stem with three bars that fall away to the right.
+        Layout l = Make("letter.lev", "Letter E", 0);
+        l.Map(0, 0, 0, {
+            "3443322111",
+            "4521......",
+            "5632......",
+            "6743322111",
+            "5632......",
+            "4521......",
+            "3443322111",
+        });
+        all.push_back(l);
+    }
+    {
+        // A rocket standing on its fins, its nose cone pointing up.
+        Layout l = Make("rocket.lev", "Rocket", 0);
+        l.Map(0, 0, 0, {
+            "....1....",
+            "...121...",
+            "...232...",
+            "...343...",
+            "...353...",
+            "...343...",
+            "..12321..",
+            ".1233321.",
+            "123343221",
+        });
+        all.push_back(l);
+    }
+    {
+        // One layer: a staircase of ten short rows, each a step to the right of the one above, so
+        // that tiles lie over one another in up to five rows.
+        Layout l = Make("stairs.lev", "Staircase", 0);
+        l.Map(0, 0, 0, {
+            "11111.........",
+            ".11111........",
+            "..11111.......",
+            "...11111......",
+            "....11111.....",
+            ".....11111....",
+            "......11111...",
+            ".......11111..",
+            "........11111.",
+            ".........11111",
+        });
+        all.push_back(l);
+    }
+    {
+        // An hourglass: wide at the top and the bottom, pinched in the middle.
+        Layout l = Make("hourglass.lev", "Hourglass", 0);
+        l.Map(0, 0, 0, {
+            "1223443221",
+            ".12344321.",
+            "..123321..",
+            "...1561...",
+            "..123321..",
+            ".12344321.",
+            "1223443222",
+        });
+        all.push_back(l);
+    }
+    {
+        // A large stepped temple: terraces rising to a shrine in the middle, 300 tiles.
+        Layout l = Make("ziggurat.lev", "Ziggurat", 0);
+        l.Map(0, 0, 0, {
+            "1111111111111111",
+            "1222222222222221",
+            "1233333333333321",
+            "1234444444444321",
+            "1234555555554321",
+            "1234444444444321",
+            "1233333333333321",
+            "1222222222222221",
+            "1111111111111111",
+        });
+        all.push_back(l);
+    }
+    {
+        // A large archipelago: twelve terraced islands in four bands of three, each on its
+        // own layers, so that no layer holds two islands in one row or one column.
+        Layout l = Make("isles.lev", "Archipelago", 0);
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 3; ++c) l.Mound(5 * ((c + r) % 4), 11 * c, 4 * r, 5, 5);
         all.push_back(l);
     }
     for (Layout& l : all) Finish(l);
@@ -203,6 +574,12 @@ int main(int argc, char** argv) {
     }
     bool ok = true;
     for (const Layout& l : Designs()) {
+        const std::string problems = Problems(l);
+        if (!problems.empty()) {
+            std::fprintf(stderr, "make_layouts: %s:%s\n", l.file.c_str(), problems.c_str());
+            ok = false;
+            continue;
+        }
         const std::string path = std::string(argv[1]) + "/" + l.file;
         const std::string text = Text(l);
         FILE* f = std::fopen(path.c_str(), "wb");
@@ -210,7 +587,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "make_layouts: cannot write %s\n", path.c_str());
             ok = false;
         }
-        std::printf("%-12s %3zu tiles\n", l.file.c_str(), l.tiles.size());
+        std::printf("%-16s %-12s %3zu tiles %2d layers\n", l.file.c_str(), l.name.c_str(), l.tiles.size(), LayersOf(l));
     }
     return ok ? 0 : 1;
 }

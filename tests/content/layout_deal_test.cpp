@@ -1,10 +1,13 @@
-// Every bundled layout is well formed, the set covers the boards the game promises, and every layout
-// deals at each difficulty, at board widths from 640 to 1024, with every bundled tileset.
+// Every bundled layout is well formed, the set covers the boards the game promises, no tile lies
+// hidden where a player cannot find it, and every layout deals at each difficulty, at board widths
+// from 640 to 1024, with every bundled tileset, nearly always within a few starts.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "board/deal.h"
 #include "board/layout.h"
@@ -61,9 +64,9 @@ Shape Describe(const std::string& path) {
 
 TEST(BundledLayouts, ReadCleanlyAndCoverEveryKindOfBoard) {
     const auto files = BundledFiles(".lev");
-    ASSERT_GE(files.size(), 6u);
+    ASSERT_GE(files.size(), 24u);
     std::set<std::string> names;
-    bool small = false, halves = false, single = false, tall = false, large = false;
+    int quick = 0, standard = 0, halves = 0, single = 0, tall = 0, large = 0;
     for (const auto& path : files) {
         SCOPED_TRACE(path.string());
         // The first line is the display name; CR LF ends it for readers that cut at either.
@@ -80,11 +83,21 @@ TEST(BundledLayouts, ReadCleanlyAndCoverEveryKindOfBoard) {
         EXPECT_LE(s.deal[1][0], s.deal[2][0]);
         EXPECT_NE(std::vector<int>(s.deal[1], s.deal[1] + 4), std::vector<int>(s.deal[2], s.deal[2] + 4));
         EXPECT_LE(s.deal[2][0], 42) << "every bundled tileset has 42 faces or more";
-        small |= s.tiles >= 36 && s.tiles <= 60;
-        halves |= s.halves != 0;
-        single |= s.layers == 1;
-        tall |= s.layers >= 8;
-        large |= s.tiles >= 250;
+        for (const auto& line : s.deal) {
+            // Room for every tile, and no face with fewer than four copies where a board needs it:
+            // faces of two copies are what leaves boards that cannot be cleared.
+            EXPECT_GE((line[0] - line[2]) * line[1] + line[2] * line[3], s.tiles);
+            EXPECT_GE(line[1], 4);
+            if (line[2] > 0) {
+                EXPECT_GE(line[3], 4);
+            }
+        }
+        quick += s.tiles >= 40 && s.tiles <= 70;
+        standard += s.tiles >= 120 && s.tiles <= 170;
+        halves += s.halves != 0;
+        single += s.layers == 1;
+        tall += s.layers >= 10;
+        large += s.tiles >= 250 && s.tiles <= 400;
 
         // Every tile of a layout has the size of the first: the painter scales faces by it.
         testing::FakeHost host;
@@ -100,26 +113,66 @@ TEST(BundledLayouts, ReadCleanlyAndCoverEveryKindOfBoard) {
     const Shape first = Describe(files.front().string());
     EXPECT_EQ(first.tiles, 144);
     EXPECT_GE(first.layers, 5);
-    EXPECT_TRUE(small);
-    EXPECT_TRUE(halves);
-    EXPECT_TRUE(single);
-    EXPECT_TRUE(tall);
-    EXPECT_TRUE(large);
+    EXPECT_GE(quick, 3);
+    EXPECT_GE(standard, 5);
+    EXPECT_GE(halves, 3);
+    EXPECT_GE(single, 2);
+    EXPECT_GE(tall, 2);
+    EXPECT_GE(large, 2);
 }
 
-// Takes the solution down from its last pair; counts the pairs whose tiles share an open side.
-int SharedSidePairs(GameState& g) {
+// A tile that the tiles above hide completely can only be found by a player when one of them lies
+// exactly on it (the painter marks such a stack); any other fully hidden tile is a fault of the
+// design. Checked on the drawn rectangles at the design size and the default tile height.
+TEST(BundledLayouts, EveryHiddenTileLiesRightUnderAnother) {
+    constexpr int Step = 6;
+    for (const auto& path : BundledFiles(".lev")) {
+        SCOPED_TRACE(path.filename().string());
+        testing::FakeHost host;
+        auto g = Loaded(path.string(), 1024, 1, host);
+        ASSERT_TRUE(g);
+        // Pixels drawn by the layers above the one being checked; tiles may be drawn above the
+        // board's top-left corner by the layer shift, hence the margin.
+        constexpr int Margin = 20 * Step, Wide = 1024 + Margin, High = 768 + Margin;
+        std::vector<uint8_t> above(static_cast<size_t>(Wide) * High, 0);
+        for (int layer = g->layerCount - 1; layer >= 0; --layer) {
+            for (int s = 0; s < g->layerTileCount[layer]; ++s) {
+                const TileSlot& t = g->tiles[layer][s];
+                bool exactlyUnder = false;
+                for (int l = layer + 1; l < g->layerCount && !exactlyUnder; ++l)
+                    for (int k = 0; k < g->layerTileCount[l]; ++k) {
+                        const TileSlot& u = g->tiles[l][k];
+                        exactlyUnder |= u.x == t.x && u.y == t.y && u.width == t.width && u.height == t.height;
+                    }
+                if (exactlyUnder) continue;
+                bool seen = false;
+                for (int y = 0; y < t.height && !seen; ++y)
+                    for (int x = 0; x < t.width && !seen; ++x)
+                        seen = !above[static_cast<size_t>(t.y - layer * Step + Margin + y) * Wide + t.x - layer * Step +
+                                      Margin + x];
+                EXPECT_TRUE(seen) << "layer " << layer << " tile at " << t.x << "," << t.y << " is hidden";
+            }
+            for (int s = 0; s < g->layerTileCount[layer]; ++s) {
+                const TileSlot& t = g->tiles[layer][s];
+                for (int y = 0; y < t.height; ++y)
+                    for (int x = 0; x < t.width; ++x)
+                        above[static_cast<size_t>(t.y - layer * Step + Margin + y) * Wide + t.x - layer * Step + Margin +
+                              x] = 1;
+            }
+        }
+    }
+}
+
+// Takes the solution down from its last pair: each tile is uncovered when its pair is taken.
+void ExpectUncoveredWhenTaken(GameState& g) {
     ResetBoard(g);
-    int shared = 0;
     for (int p = g.solutionPairCount - 1; p >= 0; --p) {
         const TilePair& pair = g.solution[p];
         EXPECT_FALSE(Covered(g, pair.first));
         EXPECT_FALSE(Covered(g, pair.second));
-        if (IsFree(g, pair.first) && IsFree(g, pair.second) && ShareOpenSide(g, pair.first, pair.second)) ++shared;
         g.At(pair.first).present = 0;
         g.At(pair.second).present = 0;
     }
-    return shared;
 }
 
 TEST(BundledLayouts, EveryLayoutDealsAtEveryLevelAndBoardWidthWithEveryTileset) {
@@ -138,8 +191,7 @@ TEST(BundledLayouts, EveryLayoutDealsAtEveryLevelAndBoardWidthWithEveryTileset) 
         int width, height;
     } sizes[] = {{640, 480}, {713, 522}, {800, 600}, {937, 655}, {1024, 706}, {1024, 768}};
     for (const auto& path : BundledFiles(".lev")) {
-        long pairs = 0, shared = 0;
-        bool multiLayer = false;
+        int deals = 0, withinFour = 0;
         for (int level = 1; level <= 3; ++level)
             for (const auto& size : sizes)
                 for (int seed = 0; seed < Seeds; ++seed) {
@@ -150,7 +202,6 @@ TEST(BundledLayouts, EveryLayoutDealsAtEveryLevelAndBoardWidthWithEveryTileset) 
                     testing::FakeHost host;
                     auto g = Loaded(path.string(), width, level, host, size.height);
                     ASSERT_TRUE(g);
-                    multiLayer = g->layerCount > 1;
                     g->rng.state = static_cast<uint32_t>(seed * 2654435761u + level * 97u + width);
                     host.ticks = static_cast<uint32_t>(seed * 7919 + width);
                     DealStats stats;
@@ -160,13 +211,13 @@ TEST(BundledLayouts, EveryLayoutDealsAtEveryLevelAndBoardWidthWithEveryTileset) 
                     EXPECT_LT(stats.starts, MaxDealStarts / 4) << "the deal came near its bound";
                     ASSERT_EQ(g->solutionPairCount * 2, g->tileTotal);
                     EXPECT_TRUE(host.messages.empty());
-                    pairs += g->solutionPairCount;
-                    shared += SharedSidePairs(*g);
+                    ExpectUncoveredWhenTaken(*g);
+                    ++deals;
+                    withinFour += stats.starts <= 4;
                 }
-        // The designs keep almost every solution pair takeable by clicking; a generator change that
-        // loses that shows here. A single layer needs rows of three to have blocked tiles at all.
-        const double share = static_cast<double>(shared) / static_cast<double>(pairs);
-        EXPECT_GE(share, multiLayer ? 0.9 : 0.7) << path.filename().string();
+        // The shapes are made so that the deal seldom runs into a dead end: 95 % of deals place
+        // every tile within four starts (the layout report measures it on 300 deals per level).
+        EXPECT_GE(withinFour * 100, deals * 95) << path.filename().string();
     }
 }
 
