@@ -13,6 +13,7 @@ packages=(
   xvfb xdotool x11-utils imagemagick sox
   fonts-dejavu-core fonts-dancingscript fonts-comic-neue fonts-tlwg-purisa
   fontconfig
+  dpkg-dev file lintian appstream desktop-file-utils
 )
 
 missing=()
