@@ -14,6 +14,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick sox
   fonts-dejavu-core fonts-dancingscript fonts-comic-neue fonts-tlwg-purisa
   fontconfig
+  dpkg-dev file lintian appstream desktop-file-utils
 )
 
 missing=()
