@@ -1,20 +1,29 @@
-// The exact solver. A depth-first search over removals with:
-// - rule tables: for every tile, how many present tiles cover it and how many block each of its
-//   four sides, kept up to date as tiles go and come back, so a tile's open sides cost four looks;
-// - a table of positions already proven dead (keyed by the set of present tiles, compared in
-//   full, so a hash collision can never turn a clearable board into a dead one);
-// - reductions that never lose a solution, and early detection of dead positions (below).
-//
-// Everything rests on one property of the rules: taking tiles away never closes anything. A tile
-// is covered by present tiles above it and its sides are blocked by present tiles of its layer;
-// with fewer present tiles every count only falls. So if CanPair(a, b) holds for a set P of
-// present tiles, it holds for every subset of P that still holds a and b ("monotonicity").
+// The exact solver. Everything rests on one property of the rules: taking tiles away never closes
+// anything. A tile is covered by present tiles above it and its sides are blocked by present tiles
+// of its layer; with fewer present tiles every count only falls. So if CanPair(a, b) holds while a
+// set P of tiles is present, it holds for every subset of P that still holds a and b
+// ("monotonicity"). Two consequences shape the search:
+// - Taking a legal pair never harms any other pair; it only uses up its two tiles. Clearing the
+//   board is therefore a question of how each face's tiles are matched into pairs: once every
+//   face's matching is fixed, taking any legal pair of it, again and again, clears the board
+//   whenever any order does.
+// - So the search decides matchings, not orders. At a node it takes one face with legal pairs
+//   and branches: take one of those pairs now, or "wait", which rules those pairs out of the
+//   face's matching for the rest of that branch. Wait loses nothing: a solution whose matching
+//   holds a pair that is legal now may take that pair first (monotonicity), so the take
+//   branches cover it. This keeps the search from trying every interleaving of independent
+//   moves, which a search over orders does.
+// Around it: per-tile rule tables (cover count and blocker count per side) kept up to date as
+// tiles go and come back; a table of positions proven dead, keyed by the present tiles and the
+// ruled-out pairs and compared in full, so a hash collision can never turn a clearable board
+// into a dead one; reductions that never lose a solution and early detection of dead positions,
+// each argued where it is made.
 #include "board/solver.h"
 
 #include <algorithm>
 #include <chrono>
-#include <memory>
 #include <cstdlib>
+#include <memory>
 
 #include "board/rules.h"
 
@@ -28,6 +37,14 @@ struct Link {
     uint8_t kind;
 };
 
+// Faces with at most this many tiles have their matchings decided by the search; larger ones
+// (none in the bundled layouts) are searched over plain orders of their pairs.
+constexpr int SmallFace = 16;
+using PairMask = unsigned __int128;  // one bit per pair of a small face's tiles
+
+constexpr int PairBit(int i, int j) { return i < j ? j * (j - 1) / 2 + i : i * (i - 1) / 2 + j; }
+PairMask Bit(int i, int j) { return PairMask{1} << PairBit(i, j); }
+
 uint64_t SplitMix(uint64_t& s) {
     uint64_t z = (s += 0x9e3779b97f4a7c15ull);
     z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
@@ -35,40 +52,40 @@ uint64_t SplitMix(uint64_t& s) {
     return z ^ (z >> 31);
 }
 
-// Sets of present tiles proven dead: open addressing on the position's hash, every key checked
-// word by word against the stored set.
+// Positions proven dead: open addressing on the position's hash, every key compared word by word.
 class DeadSet {
 public:
     DeadSet() { slots_.assign(1024, Slot{}); }
 
-    bool Contains(uint64_t hash, const std::vector<uint64_t>& bits) const {
+    bool Contains(uint64_t hash, const std::vector<uint64_t>& key) const {
         for (size_t i = hash & (slots_.size() - 1);; i = (i + 1) & (slots_.size() - 1)) {
             const Slot& s = slots_[i];
             if (!s.used) return false;
-            if (s.hash == hash && std::equal(bits.begin(), bits.end(), pool_.begin() + static_cast<std::ptrdiff_t>(s.offset)))
+            if (s.hash == hash && s.length == key.size() &&
+                std::equal(key.begin(), key.end(), pool_.begin() + static_cast<std::ptrdiff_t>(s.offset)))
                 return true;
         }
     }
 
-    void Insert(uint64_t hash, const std::vector<uint64_t>& bits) {
-        if (Contains(hash, bits)) return;
+    void Insert(uint64_t hash, const std::vector<uint64_t>& key) {
+        if (Contains(hash, key)) return;
         if ((count_ + 1) * 2 > slots_.size()) Grow();
-        Place(hash, pool_.size());
-        pool_.insert(pool_.end(), bits.begin(), bits.end());
+        Place(Slot{hash, pool_.size(), key.size(), true});
+        pool_.insert(pool_.end(), key.begin(), key.end());
         ++count_;
     }
 
 private:
     struct Slot {
         uint64_t hash = 0;
-        size_t offset = 0;
+        size_t offset = 0, length = 0;
         bool used = false;
     };
 
-    void Place(uint64_t hash, size_t offset) {
-        size_t i = hash & (slots_.size() - 1);
+    void Place(const Slot& slot) {
+        size_t i = slot.hash & (slots_.size() - 1);
         while (slots_[i].used) i = (i + 1) & (slots_.size() - 1);
-        slots_[i] = Slot{hash, offset, true};
+        slots_[i] = slot;
     }
 
     void Grow() {
@@ -76,7 +93,7 @@ private:
         old.swap(slots_);
         slots_.assign(old.size() * 2, Slot{});
         for (const Slot& s : old)
-            if (s.used) Place(s.hash, s.offset);
+            if (s.used) Place(s);
     }
 
     size_t count_ = 0;
@@ -109,6 +126,7 @@ public:
                 if (l.kind == KindCover) ++cover_[u];
                 else ++blocked_[static_cast<size_t>(u) * 4 + l.kind];
             }
+        BuildPossiblePairs();
         present_.assign(static_cast<size_t>(n_), 1);
         bits_.assign((static_cast<size_t>(n_) + 63) / 64, 0);
         uint64_t seed = 0x7a11c0de;
@@ -126,12 +144,11 @@ public:
     SolveResult Run() {
         SolveResult r;
         // Tiles leave in pairs of one face, so a face with an odd number of tiles can never go.
-        bool odd = false;
-        for (int32_t f = 0; f < faceCount_; ++f) odd = odd || (remaining_[f] % 2 != 0);
-        if (odd) {
-            r.verdict = SolveVerdict::NotClearable;
-            return r;
-        }
+        for (int32_t f = 0; f < faceCount_; ++f)
+            if (remaining_[f] % 2 != 0) {
+                r.verdict = SolveVerdict::NotClearable;
+                return r;
+            }
         const bool cleared = Search();
         r.nodes = nodes_;
         if (cleared) {
@@ -155,6 +172,7 @@ private:
         kinds.erase(std::unique(kinds.begin(), kinds.end()), kinds.end());
         faceCount_ = static_cast<int32_t>(kinds.size());
         face_.resize(static_cast<size_t>(n_));
+        local_.resize(static_cast<size_t>(n_));
         remaining_.assign(static_cast<size_t>(faceCount_), 0);
         std::vector<std::pair<int32_t, int32_t>> byFace;
         for (int32_t t = 0; t < n_; ++t) {
@@ -169,7 +187,12 @@ private:
             faceTiles_.push_back(p.second);
         }
         for (int32_t f = 0; f < faceCount_; ++f) faceStart_[f + 1] += faceStart_[f];
+        for (int32_t f = 0; f < faceCount_; ++f)
+            for (int32_t k = faceStart_[f]; k < faceStart_[f + 1]; ++k) local_[faceTiles_[k]] = k - faceStart_[f];
+        excluded_.assign(static_cast<size_t>(faceCount_), 0);
     }
+
+    bool IsSmall(int32_t f) const { return faceStart_[f + 1] - faceStart_[f] <= SmallFace; }
 
     // The static relations of the rules among the tiles on the board: for tile u, every tile b
     // that covers u (`Covered`) or blocks one of u's sides (`OpenTop` ... `OpenRight`), each
@@ -241,6 +264,47 @@ private:
         }
     }
 
+    // Which sides of a pair (a, b) can ever be shared: both tiles stay present until the pair
+    // goes, so a side that one of them blocks on the other never opens, and a pair of which one
+    // tile covers the other can never go at all (0).
+    uint8_t UsableSides(int32_t a, int32_t b) const {
+        uint8_t usable = 15;
+        for (int p = 0; p < 2; ++p) {
+            const int32_t t = p == 0 ? a : b, other = p == 0 ? b : a;
+            for (int32_t k = blockerStart_[t]; k < blockerStart_[t + 1]; ++k) {
+                const Link& l = blockers_[k];
+                if (l.tile != other) continue;
+                if (l.kind == KindCover) return 0;
+                usable &= static_cast<uint8_t>(~(1u << l.kind));
+            }
+        }
+        return usable;
+    }
+
+    // Usable sides of every pair of a small face, worked out once (`UsableSides` is geometry only).
+    void BuildPossiblePairs() {
+        possible_.assign(static_cast<size_t>(faceCount_), 0);
+        pairOffset_.assign(static_cast<size_t>(faceCount_), 0);
+        for (int32_t f = 0; f < faceCount_; ++f) {
+            if (!IsSmall(f)) continue;
+            const int32_t size = faceStart_[f + 1] - faceStart_[f];
+            pairOffset_[f] = static_cast<int32_t>(usablePairs_.size());
+            usablePairs_.resize(usablePairs_.size() + static_cast<size_t>(size * (size - 1) / 2), 0);
+            for (int i = 0; i < size; ++i)
+                for (int j = i + 1; j < size; ++j) {
+                    const uint8_t u = UsableSides(faceTiles_[faceStart_[f] + i], faceTiles_[faceStart_[f] + j]);
+                    usablePairs_[static_cast<size_t>(pairOffset_[f] + PairBit(i, j))] = u;
+                    if (u != 0) possible_[f] |= Bit(i, j);
+                }
+        }
+    }
+
+    uint8_t Usable(const Move& p) const {
+        const int32_t f = face_[p.a];
+        if (!IsSmall(f)) return UsableSides(p.a, p.b);
+        return usablePairs_[static_cast<size_t>(pairOffset_[f] + PairBit(local_[p.a], local_[p.b]))];
+    }
+
     // Open sides of a present tile as bits (top, bottom, left, right), or 0 when it is covered or
     // has no open side: two tiles pair exactly when their faces match and these masks share a bit.
     uint8_t FreeSides(int32_t t) const {
@@ -276,6 +340,8 @@ private:
     }
 
     void Apply(const Move& m) {
+        // A pair from a face with four or more tiles may leave pairs fixed that were not.
+        if (remaining_[face_[m.a]] >= 4) propagate_ = true;
         Take(m.a);
         Take(m.b);
         taken_.push_back(m);
@@ -290,16 +356,176 @@ private:
         }
     }
 
-    // Pairs up all of `tiles` (open sides in `sides`) so that every pair shares a side; fills
-    // `pairs` and returns true when that is possible.
-    static bool Match(std::vector<int32_t>& tiles, std::vector<uint8_t>& sides, size_t from, std::vector<Move>& pairs) {
+    void Exclude(int32_t f, PairMask pairs) {
+        exclusions_.push_back({f, excluded_[f]});
+        excluded_[f] |= pairs;
+        propagate_ = true;
+    }
+
+    void Unexclude(size_t downTo) {
+        while (exclusions_.size() > downTo) {
+            excluded_[exclusions_.back().first] = exclusions_.back().second;
+            exclusions_.pop_back();
+        }
+    }
+
+    // The present tiles of a small face as a bit set of local indices.
+    uint32_t PresentLocal(int32_t f) const {
+        uint32_t mask = 0;
+        for (int32_t k = faceStart_[f]; k < faceStart_[f + 1]; ++k)
+            if (present_[faceTiles_[k]]) mask |= 1u << (k - faceStart_[f]);
+        return mask;
+    }
+
+    // Whether the tiles in `tiles` can all be paired using only pairs in `allowed`.
+    static bool HasMatching(uint32_t tiles, PairMask allowed) {
+        if (tiles == 0) return true;
+        const int i = __builtin_ctz(tiles);
+        const uint32_t rest = tiles & (tiles - 1);
+        for (uint32_t others = rest; others != 0; others &= others - 1) {
+            const int j = __builtin_ctz(others);
+            if ((allowed & Bit(i, j)) && HasMatching(rest & ~(1u << j), allowed)) return true;
+        }
+        return false;
+    }
+
+    // Pairs up all of `tiles` with pairs of `allowed`, into `out`; false when impossible.
+    static bool Matching(uint32_t tiles, PairMask allowed, std::vector<std::pair<int, int>>& out) {
+        if (tiles == 0) return true;
+        const int i = __builtin_ctz(tiles);
+        const uint32_t rest = tiles & (tiles - 1);
+        for (uint32_t others = rest; others != 0; others &= others - 1) {
+            const int j = __builtin_ctz(others);
+            if (!(allowed & Bit(i, j))) continue;
+            out.push_back({i, j});
+            if (Matching(rest & ~(1u << j), allowed, out)) return true;
+            out.pop_back();
+        }
+        return false;
+    }
+
+    // What the search knows of a small face at a node.
+    struct FaceView {
+        uint32_t present = 0;    // local indices of present tiles
+        PairMask allowed = 0;    // pairs that can still be part of the face's matching
+        PairMask legal = 0;      // allowed pairs that are legal now and lie in some full matching
+        int legalCount = 0;
+    };
+
+    FaceView View(int32_t f) const {
+        FaceView v;
+        v.present = PresentLocal(f);
+        v.allowed = possible_[f] & ~excluded_[f];
+        const int32_t base = faceStart_[f];
+        uint8_t sides[SmallFace] = {};
+        for (uint32_t m = v.present; m != 0; m &= m - 1) {
+            const int i = __builtin_ctz(m);
+            sides[i] = FreeSides(faceTiles_[base + i]);
+        }
+        for (uint32_t m = v.present; m != 0; m &= m - 1) {
+            const int i = __builtin_ctz(m);
+            if (sides[i] == 0) continue;
+            for (uint32_t o = m & (m - 1); o != 0; o &= o - 1) {
+                const int j = __builtin_ctz(o);
+                if (!(sides[i] & sides[j]) || !(v.allowed & Bit(i, j))) continue;
+                if (!HasMatching(v.present & ~(1u << i) & ~(1u << j), v.allowed)) continue;
+                v.legal |= Bit(i, j);
+                ++v.legalCount;
+            }
+        }
+        return v;
+    }
+
+    // Reductions, applied until none applies; false when the position is found dead.
+    // - A small face whose present tiles cannot all be paired with allowed pairs is dead: every
+    //   pair it could still use is ruled out or can never share a side.
+    // - Whole face: when the present tiles of a face can all be paired with pairs that are legal
+    //   now, take them all. Let S be any clearing order from here (within the pairs this branch
+    //   allows) and M the pairs taken now. M followed by S without its pairs of that face is a
+    //   clearing order: each of S's other steps is taken with a subset of the tiles it had in S
+    //   (monotonicity), and M is legal now and stays legal pair after pair.
+    // - Forced pair: a legal pair that every allowed matching of its face contains is in S's
+    //   matching too, so S may take it first (monotonicity).
+    bool Reduce() {
+        std::vector<std::pair<int, int>> pairs;
+        for (bool changed = true; changed;) {
+            changed = false;
+            for (int32_t f = 0; f < faceCount_; ++f) {
+                if (remaining_[f] == 0) continue;
+                const int32_t base = faceStart_[f];
+                if (!IsSmall(f)) {
+                    if (TakeWholeLargeFace(f)) changed = true;
+                    continue;
+                }
+                const FaceView v = View(f);
+                if (!HasMatching(v.present, v.allowed)) return false;
+                if (v.legalCount == 0) continue;
+                pairs.clear();
+                if (Matching(v.present, v.legal, pairs)) {
+                    for (const auto& [i, j] : pairs) Apply({faceTiles_[base + i], faceTiles_[base + j]});
+                    changed = true;
+                    continue;
+                }
+                if (__builtin_popcount(v.present) > 6) continue;
+                for (PairMask m = v.legal; m != 0; m &= m - 1) {
+                    const PairMask bit = m & (~m + 1);
+                    if (HasMatching(v.present, v.allowed & ~bit)) continue;
+                    const auto [i, j] = Unpair(v.present, bit);
+                    Apply({faceTiles_[base + i], faceTiles_[base + j]});
+                    changed = true;
+                    break;
+                }
+            }
+            // The relation among fixed pairs only loses edges as tiles go (every blocker set
+            // shrinks), so it can hold a new cycle or rule out a new pair only after a new pair
+            // became fixed: a pair taken from a face of four or more tiles, or a pair ruled out.
+            if (changed || !propagate_) continue;
+            propagate_ = false;
+            if (DeadFixedPairs()) return false;
+            changed = ExcludeCyclicPairs();
+        }
+        return true;
+    }
+
+    static std::pair<int, int> Unpair(uint32_t present, PairMask bit) {
+        for (uint32_t m = present; m != 0; m &= m - 1) {
+            const int i = __builtin_ctz(m);
+            for (uint32_t o = m & (m - 1); o != 0; o &= o - 1) {
+                const int j = __builtin_ctz(o);
+                if (Bit(i, j) == bit) return {i, j};
+            }
+        }
+        return {0, 0};
+    }
+
+    // The whole-face reduction for a face too large for matchings: every present tile free and
+    // all of them paired by pairs that share a side.
+    bool TakeWholeLargeFace(int32_t f) {
+        std::vector<int32_t> tiles;
+        std::vector<uint8_t> sides;
+        for (int32_t k = faceStart_[f]; k < faceStart_[f + 1]; ++k) {
+            const int32_t t = faceTiles_[k];
+            if (!present_[t]) continue;
+            const uint8_t s = FreeSides(t);
+            if (s == 0) return false;
+            tiles.push_back(t);
+            sides.push_back(s);
+        }
+        std::vector<Move> pairs;
+        if (!MatchLarge(tiles, sides, 0, pairs)) return false;
+        for (const Move& m : pairs) Apply(m);
+        return true;
+    }
+
+    static bool MatchLarge(std::vector<int32_t>& tiles, std::vector<uint8_t>& sides, size_t from,
+                           std::vector<Move>& pairs) {
         if (from == tiles.size()) return true;
         for (size_t j = from + 1; j < tiles.size(); ++j) {
             if ((sides[from] & sides[j]) == 0) continue;
             std::swap(tiles[from + 1], tiles[j]);
             std::swap(sides[from + 1], sides[j]);
             pairs.push_back({tiles[from], tiles[from + 1]});
-            if (Match(tiles, sides, from + 2, pairs)) return true;
+            if (MatchLarge(tiles, sides, from + 2, pairs)) return true;
             pairs.pop_back();
             std::swap(tiles[from + 1], tiles[j]);
             std::swap(sides[from + 1], sides[j]);
@@ -307,105 +533,173 @@ private:
         return false;
     }
 
-    // Reduction: when every remaining tile of a face can go in pairs right now, take them all.
-    // Sound: let S be any clearing order from here and M the pairs taken now. Moving M to the
-    // front of S and dropping S's own pairs of that face leaves every other step of S legal by
-    // monotonicity (each is taken with a subset of the tiles that were present in S), and M
-    // itself is legal now and stays legal pair after pair, again by monotonicity. So if the
-    // position can be cleared, it can be cleared after M.
-    bool TakeWholeFaces() {
+    // Early dead detection on fixed pairs: pairs that every allowed matching of their face holds
+    // (a face with two tiles left; a face with four whose other matchings are ruled out). A fixed
+    // pair P goes in one step, so "tile y of another fixed pair Q is gone" means "Q went before
+    // P". P needs both its tiles uncovered, so every present tile covering one of them must be
+    // gone; and P needs a side that both can share (`UsableSides`) open on both, so every present
+    // tile blocking that side on either must be gone. The fixed pairs P must wait for are those
+    // holding a covering tile, plus those holding a blocker of every usable side. A cycle in this
+    // relation means each pair in it would have to go before itself: no order clears the board.
+    // (The four-tile diagonal block is the smallest such cycle.) Tiles outside fixed pairs give no
+    // edge, which only makes the test weaker, never wrong. Fills `fixed_`, `pairOf_` and the
+    // relation `waits_`; true when the position is dead.
+    bool DeadFixedPairs() {
+        fixed_.clear();
+        pairOf_.assign(static_cast<size_t>(n_), -1);
+        for (int32_t f = 0; f < faceCount_; ++f) {
+            const int32_t rem = remaining_[f];
+            if (rem != 2 && !(rem == 4 && IsSmall(f))) continue;
+            const int32_t base = faceStart_[f];
+            if (rem == 2) {
+                int32_t pair[2], found = 0;
+                for (int32_t k = base; k < faceStart_[f + 1] && found < 2; ++k)
+                    if (present_[faceTiles_[k]]) pair[found++] = faceTiles_[k];
+                AddFixed(pair[0], pair[1]);
+                continue;
+            }
+            const uint32_t present = PresentLocal(f);
+            const PairMask allowed = possible_[f] & ~excluded_[f];
+            std::vector<std::pair<int, int>> one;
+            if (!Matching(present, allowed, one)) continue;
+            if (HasMatching(present, allowed & ~Bit(one[0].first, one[0].second))) continue;
+            for (const auto& [i, j] : one) AddFixed(faceTiles_[base + i], faceTiles_[base + j]);
+        }
+        const size_t m = fixed_.size();
+        words_ = (m + 63) / 64;
+        waits_.assign(m * words_, 0);
+        if (m == 0) return false;
+        for (size_t i = 0; i < m; ++i) {
+            if (!WaitsOf(fixed_[i], &waits_[i * words_])) return true;
+            if (waits_[i * words_ + i / 64] & (uint64_t{1} << (i % 64))) return true;
+        }
+        return m >= 2 && HasCycle(m, words_);
+    }
+
+    // The fixed pairs that pair p must wait for, into `out` (`words_` words); false when p can
+    // never go (no usable side).
+    bool WaitsOf(const Move& p, uint64_t* out) {
+        const size_t words = words_;
+        side_.assign(4 * words, 0);
+        std::fill(out, out + words, 0);
+        const uint8_t usable = Usable(p);
+        if (usable == 0) return false;
+        for (int32_t t : {p.a, p.b}) {
+            for (int32_t k = blockerStart_[t]; k < blockerStart_[t + 1]; ++k) {
+                const Link& l = blockers_[k];
+                if (!present_[l.tile] || l.tile == p.a || l.tile == p.b) continue;
+                const int32_t j = pairOf_[l.tile];
+                if (j < 0) continue;
+                if (l.kind == KindCover) out[j / 64] |= uint64_t{1} << (j % 64);
+                else side_[l.kind * words + j / 64] |= uint64_t{1} << (j % 64);
+            }
+        }
+        for (size_t w = 0; w < words; ++w) {
+            uint64_t common = ~uint64_t{0};
+            for (int s = 0; s < 4; ++s)
+                if (usable & (1 << s)) common &= side_[s * words + w];
+            out[w] |= common;
+        }
+        return true;
+    }
+
+    // Pair exclusion by the same relation: a pair p of a face not yet fixed, were it in the
+    // matching, would be a pair that goes in one step, with edges to fixed pairs (those p waits
+    // for) and from fixed pairs (those with a tile p covers, or with p blocking every usable
+    // side). If those edges close a cycle through the relation among fixed pairs, no clearing
+    // order uses p, and p is ruled out. (This catches the diagonal block while one of its faces
+    // still has tiles elsewhere: once one face's pair across the block is fixed, the other
+    // face's pair across it is ruled out, long before the block is reached.) True when any pair
+    // was ruled out.
+    bool ExcludeCyclicPairs() {
+        const size_t m = fixed_.size();
+        if (m == 0) return false;
+        const size_t words = words_;
+        // reach[i]: fixed pairs reachable from i along the relation, i included.
+        reach_.assign(m * words, 0);
+        for (size_t i = 0; i < m; ++i) {
+            for (size_t w = 0; w < words; ++w) reach_[i * words + w] = waits_[i * words + w];
+            reach_[i * words + i / 64] |= uint64_t{1} << (i % 64);
+        }
+        for (size_t k = 0; k < m; ++k)
+            for (size_t i = 0; i < m; ++i)
+                if (reach_[i * words + k / 64] & (uint64_t{1} << (k % 64)))
+                    for (size_t w = 0; w < words; ++w) reach_[i * words + w] |= reach_[k * words + w];
         bool any = false;
-        std::vector<int32_t> tiles;
-        std::vector<uint8_t> sides;
-        std::vector<Move> pairs;
-        for (bool changed = true; changed;) {
-            changed = false;
-            for (int32_t f = 0; f < faceCount_; ++f) {
-                const int32_t rem = remaining_[f];
-                if (rem == 0 || rem > 12) continue;
-                tiles.clear();
-                sides.clear();
-                bool allFree = true;
-                for (int32_t k = faceStart_[f]; k < faceStart_[f + 1] && allFree; ++k) {
-                    const int32_t t = faceTiles_[k];
-                    if (!present_[t]) continue;
-                    const uint8_t s = FreeSides(t);
-                    if (s == 0) allFree = false;
-                    tiles.push_back(t);
-                    sides.push_back(s);
+        std::vector<uint64_t> after(words), onward(words), before(words);
+        std::vector<uint8_t> sidesHit(m);
+        for (int32_t f = 0; f < faceCount_; ++f) {
+            if (remaining_[f] < 4 || !IsSmall(f)) continue;
+            const int32_t base = faceStart_[f];
+            const uint32_t present = PresentLocal(f);
+            const PairMask allowed = possible_[f] & ~excluded_[f];
+            bool fixedFace = false;
+            for (uint32_t q = present; q != 0; q &= q - 1) fixedFace = fixedFace || pairOf_[faceTiles_[base + __builtin_ctz(q)]] >= 0;
+            if (fixedFace) continue;
+            PairMask ruled = 0;
+            for (uint32_t a = present; a != 0; a &= a - 1)
+                for (uint32_t b = a & (a - 1); b != 0; b &= b - 1) {
+                    const int i = __builtin_ctz(a), j = __builtin_ctz(b);
+                    if (!(allowed & Bit(i, j))) continue;
+                    const Move p{faceTiles_[base + i], faceTiles_[base + j]};
+                    // Fixed pairs that would wait for p: a tile of p covers one of theirs, or
+                    // blocks every usable side of theirs (on either tile: the pair needs the
+                    // side open on both).
+                    std::fill(before.begin(), before.end(), 0);
+                    hit_.clear();
+                    bool anyBefore = false;
+                    for (int32_t t : {p.a, p.b})
+                        for (int32_t k = blocksStart_[t]; k < blocksStart_[t + 1]; ++k) {
+                            const Link& l = blocks_[k];
+                            if (!present_[l.tile]) continue;
+                            const int32_t q = pairOf_[l.tile];
+                            if (q < 0) continue;
+                            if (l.kind == KindCover) {
+                                before[q / 64] |= uint64_t{1} << (q % 64);
+                                anyBefore = true;
+                            } else {
+                                if (sidesHit[q] == 0) hit_.push_back(q);
+                                sidesHit[q] |= static_cast<uint8_t>(1u << l.kind);
+                            }
+                        }
+                    for (int32_t q : hit_) {
+                        const uint8_t usable = Usable(fixed_[q]);
+                        if ((sidesHit[q] & usable) == usable) {
+                            before[q / 64] |= uint64_t{1} << (q % 64);
+                            anyBefore = true;
+                        }
+                        sidesHit[q] = 0;
+                    }
+                    if (!anyBefore) continue;
+                    if (!WaitsOf(p, after.data())) {
+                        ruled |= Bit(i, j);
+                        continue;
+                    }
+                    std::fill(onward.begin(), onward.end(), 0);
+                    for (size_t w = 0; w < words; ++w)
+                        for (uint64_t bits = after[w]; bits != 0; bits &= bits - 1) {
+                            const size_t q = w * 64 + static_cast<size_t>(__builtin_ctzll(bits));
+                            for (size_t x = 0; x < words; ++x) onward[x] |= reach_[q * words + x];
+                        }
+                    bool cycle = false;
+                    for (size_t w = 0; w < words && !cycle; ++w) cycle = (onward[w] & before[w]) != 0;
+                    if (cycle) ruled |= Bit(i, j);
                 }
-                if (!allFree) continue;
-                pairs.clear();
-                if (!Match(tiles, sides, 0, pairs)) continue;
-                for (const Move& m : pairs) Apply(m);
-                changed = any = true;
+            if (ruled != 0) {
+                Exclude(f, ruled);
+                any = true;
             }
         }
         return any;
     }
 
-    // Early dead detection on the faces with exactly two tiles left. Such a face's pair P goes
-    // in one step, so "tile y of such a face is gone" means "y's face went before P". P needs
-    // both tiles uncovered, so every present tile covering one of them must be gone; and P needs
-    // a side s open on both, so every present tile blocking s on either must be gone. A side
-    // blocked by P's own other tile can never be used (both are present until P goes); a tile of
-    // P covering the other makes P impossible. The faces P must wait for are therefore those of
-    // its covering tiles plus those common to the blockers of every usable side. If P has no
-    // usable side, or the wait-for relation among these faces has a cycle, no order can clear
-    // the board: each face in the cycle would have to go before itself. (The four-tile diagonal
-    // block is the smallest such cycle.) Tiles of faces with more tiles left give no edge, which
-    // only makes the test weaker, never wrong.
-    bool DeadLastPairs() {
-        lastPairFaces_.clear();
-        for (int32_t f = 0; f < faceCount_; ++f)
-            if (remaining_[f] == 2) lastPairFaces_.push_back(f);
-        if (lastPairFaces_.empty()) return false;
-        const size_t m = lastPairFaces_.size();
-        index_.assign(static_cast<size_t>(faceCount_), -1);
-        for (size_t i = 0; i < m; ++i) index_[lastPairFaces_[i]] = static_cast<int32_t>(i);
-        const size_t words = (m + 63) / 64;
-        waits_.assign(m * words, 0);
-        std::vector<uint64_t> side(4 * words), must(words);
-        for (size_t i = 0; i < m; ++i) {
-            const int32_t f = lastPairFaces_[i];
-            int32_t pair[2], found = 0;
-            for (int32_t k = faceStart_[f]; k < faceStart_[f + 1] && found < 2; ++k)
-                if (present_[faceTiles_[k]]) pair[found++] = faceTiles_[k];
-            std::fill(side.begin(), side.end(), 0);
-            std::fill(must.begin(), must.end(), 0);
-            bool usable[4] = {true, true, true, true};
-            for (int32_t p = 0; p < 2; ++p) {
-                const int32_t t = pair[p];
-                for (int32_t k = blockerStart_[t]; k < blockerStart_[t + 1]; ++k) {
-                    const Link& l = blockers_[k];
-                    if (!present_[l.tile]) continue;
-                    if (l.tile == pair[1 - p]) {
-                        if (l.kind == KindCover) return true;
-                        usable[l.kind] = false;
-                        continue;
-                    }
-                    const int32_t j = index_[face_[l.tile]];
-                    if (j < 0) continue;
-                    if (l.kind == KindCover) must[j / 64] |= uint64_t{1} << (j % 64);
-                    else side[l.kind * words + j / 64] |= uint64_t{1} << (j % 64);
-                }
-            }
-            bool anyUsable = false;
-            std::vector<uint64_t> common(words, ~uint64_t{0});
-            for (int s = 0; s < 4; ++s) {
-                if (!usable[s]) continue;
-                anyUsable = true;
-                for (size_t w = 0; w < words; ++w) common[w] &= side[s * words + w];
-            }
-            if (!anyUsable) return true;
-            for (size_t w = 0; w < words; ++w) waits_[i * words + w] = must[w] | common[w];
-            if (waits_[i * words + i / 64] & (uint64_t{1} << (i % 64))) return true;
-        }
-        return HasCycle(m, words);
+    void AddFixed(int32_t a, int32_t b) {
+        pairOf_[a] = pairOf_[b] = static_cast<int32_t>(fixed_.size());
+        fixed_.push_back({a, b});
     }
 
     bool HasCycle(size_t m, size_t words) {
-        // Iterative depth-first search with three colours.
+        // Depth-first search with three colours, on an explicit stack.
         color_.assign(m, 0);
         std::vector<std::pair<size_t, size_t>> stack;
         for (size_t root = 0; root < m; ++root) {
@@ -413,7 +707,8 @@ private:
             stack.push_back({root, 0});
             color_[root] = 1;
             while (!stack.empty()) {
-                auto& [v, next] = stack.back();
+                const size_t v = stack.back().first;
+                size_t& next = stack.back().second;
                 bool pushed = false;
                 for (; next < m; ++next) {
                     if (!(waits_[v * words + next / 64] & (uint64_t{1} << (next % 64)))) continue;
@@ -427,7 +722,7 @@ private:
                     }
                 }
                 if (!pushed) {
-                    color_[stack.back().first] = 2;
+                    color_[v] = 2;
                     stack.pop_back();
                 }
             }
@@ -446,52 +741,119 @@ private:
         return overBudget_;
     }
 
+    // The position as a key: present tiles, then (face, ruled-out pairs among its present tiles)
+    // for every face with any.
+    uint64_t Key(std::vector<uint64_t>& key) const {
+        key = bits_;
+        uint64_t h = hash_;
+        for (int32_t f = 0; f < faceCount_; ++f) {
+            if (excluded_[f] == 0 || remaining_[f] == 0) continue;
+            const uint32_t present = PresentLocal(f);
+            PairMask among = 0;
+            for (uint32_t m = present; m != 0; m &= m - 1)
+                for (uint32_t o = m & (m - 1); o != 0; o &= o - 1) among |= Bit(__builtin_ctz(m), __builtin_ctz(o));
+            const PairMask ruled = excluded_[f] & among & possible_[f];
+            if (ruled == 0) continue;
+            const uint64_t lo = static_cast<uint64_t>(ruled), hi = static_cast<uint64_t>(ruled >> 64);
+            key.insert(key.end(), {static_cast<uint64_t>(f), lo, hi});
+            uint64_t s = h ^ (static_cast<uint64_t>(f) * 0x9e3779b97f4a7c15ull) ^ lo ^ (hi * 0xff51afd7ed558ccdull);
+            h = SplitMix(s);
+        }
+        return h;
+    }
+
     bool Search() {
         ++nodes_;
         if (OutOfBudget()) return false;
         if (left_ == 0) return true;
-        if (dead_->Contains(hash_, bits_)) return false;
-        const uint64_t entryHash = hash_;
-        const std::vector<uint64_t> entryBits = bits_;
-        const size_t mark = taken_.size();
+        std::vector<uint64_t> entryKey;
+        const uint64_t entryHash = Key(entryKey);
+        if (dead_->Contains(entryHash, entryKey)) return false;
+        const size_t mark = taken_.size(), exclusionMark = exclusions_.size();
 
-        TakeWholeFaces();
-        if (left_ == 0) return true;
-        if (mark != taken_.size() && dead_->Contains(hash_, bits_)) {
-            Unapply(mark);
-            return false;
+        bool dead = !Reduce();
+        if (!dead && left_ == 0) return true;
+        std::vector<uint64_t> key;
+        uint64_t hash = entryHash;
+        if (!dead && mark != taken_.size()) {
+            hash = Key(key);
+            dead = dead_->Contains(hash, key);
+        } else {
+            key = entryKey;
         }
-
-        bool dead = DeadLastPairs();
-        std::vector<Move> moves;
         if (!dead) {
+            // The face to decide: the small face with the fewest legal pairs (fewest branches).
+            int32_t best = -1;
+            FaceView bestView;
             for (int32_t f = 0; f < faceCount_; ++f) {
-                if (remaining_[f] == 0) continue;
-                free_.clear();
-                for (int32_t k = faceStart_[f]; k < faceStart_[f + 1]; ++k) {
-                    const int32_t t = faceTiles_[k];
-                    if (present_[t] && FreeSides(t) != 0) free_.push_back(t);
+                if (remaining_[f] == 0 || !IsSmall(f)) continue;
+                const FaceView v = View(f);
+                if (v.legalCount > 0 && (best < 0 || v.legalCount < bestView.legalCount)) {
+                    best = f;
+                    bestView = v;
                 }
-                for (size_t i = 0; i < free_.size(); ++i)
-                    for (size_t j = i + 1; j < free_.size(); ++j)
-                        if (FreeSides(free_[i]) & FreeSides(free_[j])) moves.push_back({free_[i], free_[j]});
             }
-            // Pairs that lift most tiles' counts first: they tend to open the board soonest.
-            std::stable_sort(moves.begin(), moves.end(), [this](const Move& x, const Move& y) {
-                return Reach(x) > Reach(y);
-            });
-        }
-        for (const Move& m : moves) {
-            Apply(m);
-            if (Search()) return true;
-            Unapply(taken_.size() - 1);
-            if (overBudget_) break;
+            if (best >= 0) {
+                if (Decide(best, bestView)) return true;
+            } else if (TryLargeFaces()) {
+                return true;
+            }
         }
         if (!overBudget_) {
-            dead_->Insert(hash_, bits_);
-            dead_->Insert(entryHash, entryBits);
+            dead_->Insert(hash, key);
+            dead_->Insert(entryHash, entryKey);
         }
+        Unexclude(exclusionMark);
         Unapply(mark);
+        return false;
+    }
+
+    // Branches on face f: take each of its legal pairs, then wait (rule all of them out).
+    bool Decide(int32_t f, const FaceView& v) {
+        const int32_t base = faceStart_[f];
+        std::vector<Move> moves;
+        for (uint32_t m = v.present; m != 0; m &= m - 1)
+            for (uint32_t o = m & (m - 1); o != 0; o &= o - 1) {
+                const int i = __builtin_ctz(m), j = __builtin_ctz(o);
+                if (v.legal & Bit(i, j)) moves.push_back({faceTiles_[base + i], faceTiles_[base + j]});
+            }
+        // Pairs that lift most tiles' counts first: they tend to open the board soonest.
+        std::stable_sort(moves.begin(), moves.end(), [this](const Move& x, const Move& y) { return Reach(x) > Reach(y); });
+        for (const Move& mv : moves) {
+            Apply(mv);
+            if (Search()) return true;
+            Unapply(taken_.size() - 1);
+            if (overBudget_) return false;
+        }
+        const size_t mark = exclusions_.size();
+        Exclude(f, v.legal);
+        if (Search()) return true;
+        Unexclude(mark);
+        return false;
+    }
+
+    // With no small face left to decide, the next step of any clearing order is a pair of a
+    // large face: try each legal one.
+    bool TryLargeFaces() {
+        std::vector<Move> moves;
+        for (int32_t f = 0; f < faceCount_; ++f) {
+            if (remaining_[f] == 0 || IsSmall(f)) continue;
+            free_.clear();
+            for (int32_t k = faceStart_[f]; k < faceStart_[f + 1]; ++k) {
+                const int32_t t = faceTiles_[k];
+                if (present_[t] && FreeSides(t) != 0) free_.push_back(t);
+            }
+            for (size_t i = 0; i < free_.size(); ++i)
+                for (size_t j = i + 1; j < free_.size(); ++j)
+                    if (FreeSides(free_[i]) & FreeSides(free_[j])) moves.push_back({free_[i], free_[j]});
+        }
+        std::stable_sort(moves.begin(), moves.end(), [this](const Move& x, const Move& y) { return Reach(x) > Reach(y); });
+        for (const Move& mv : moves) {
+            Apply(mv);
+            if (Search()) return true;
+            Unapply(taken_.size() - 1);
+            if (overBudget_) return false;
+        }
         return false;
     }
 
@@ -504,7 +866,11 @@ private:
     std::vector<TileRef> ref_;
     std::vector<TileSlot> rect_;
     int32_t faceCount_ = 0;
-    std::vector<int32_t> face_, remaining_, faceStart_, faceTiles_;
+    std::vector<int32_t> face_, local_, remaining_, faceStart_, faceTiles_;
+    std::vector<PairMask> possible_, excluded_;
+    std::vector<int32_t> pairOffset_;
+    std::vector<uint8_t> usablePairs_;
+    std::vector<std::pair<int32_t, PairMask>> exclusions_;
     std::vector<int32_t> blockerStart_, blocksStart_;
     std::vector<Link> blockers_, blocks_;
     std::vector<int32_t> cover_, blocked_;
@@ -516,14 +882,16 @@ private:
     std::unique_ptr<DeadSet> dead_;
     int64_t nodes_ = 0;
     bool overBudget_ = false;
+    bool propagate_ = true;
     std::chrono::steady_clock::time_point start_;
-    std::vector<int32_t> free_, lastPairFaces_, index_;
-    std::vector<uint64_t> waits_;
+    std::vector<int32_t> free_, pairOf_, hit_;
+    std::vector<Move> fixed_;
+    size_t words_ = 0;
+    std::vector<uint64_t> waits_, reach_, side_;
     std::vector<uint8_t> color_;
 };
 
 }  // namespace
-
 SolveResult SolveBoard(const GameState& g, const SolveBudget& budget, SolveFrom from) {
     return Solver(g, from, budget).Run();
 }

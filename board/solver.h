@@ -29,7 +29,7 @@ enum class SolveFrom { AsItStands, FullBoard };
 // Default node budget of the game: a deterministic bound (a time bound would make the same seed
 // and tick source give different games on a busy machine), sized so that running it out costs a
 // few milliseconds on the largest bundled board.
-inline constexpr int64_t DefaultSolveNodes = 20000;
+inline constexpr int64_t DefaultSolveNodes = 2000;
 
 struct SolveBudget {
     int64_t nodes = DefaultSolveNodes;  // search nodes; 0 or less means no bound

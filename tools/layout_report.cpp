@@ -39,7 +39,7 @@ struct Figures {
 };
 
 // The report decides boards with a far larger budget than a new game allows.
-constexpr int64_t ReportSolveNodes = 5000000;
+constexpr int64_t ReportSolveNodes = 200000;
 
 // Asks the solver about the full board and replays the recorded take-down with the play rule.
 void CountClearable(GameState& g, Figures& f) {
