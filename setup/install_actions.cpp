@@ -62,7 +62,8 @@ QStringList PackageFiles(const QString& directory)
     QStringList files;
     const QDir dir(directory);
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden, QDir::Name)) {
-        if (wanted.contains(name)) files << name;
+        // A link to a device is listed with the files; only regular files belong to a package.
+        if (wanted.contains(name) && QFileInfo(dir.filePath(name)).isFile()) files << name;
     }
     return files;
 }
