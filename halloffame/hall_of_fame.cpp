@@ -87,6 +87,10 @@ void TextAt(QPainter& p, int x, int top, const QString& text) {
 
 }  // namespace
 
+QFont HallOfFameTitleFont() { return HandFont("HandWritten2", 30, 20, false); }
+QFont HallOfFameHeadingFont() { return HandFont("HandWritten3", 20, 10, true); }
+QFont HallOfFameRowFont() { return HandFont("HandWritten1", 18, 10, false); }
+
 ScoreDisplay& SharedScoreDisplay() {
     static ScoreDisplay table;
     return table;
@@ -178,11 +182,11 @@ QImage HallOfFameDialog::Compose(QSize client) const {
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
 
-    p.setFont(HandFont("HandWritten2", 30, 20, false));
+    p.setFont(HallOfFameTitleFont());
     p.setPen(TitleColour);
     TextAt(p, (client.width() - 200) / 2, TitleTop, QStringLiteral("Hall of Fame"));
 
-    p.setFont(HandFont("HandWritten3", 20, 10, true));
+    p.setFont(HallOfFameHeadingFont());
     p.setPen(HeadingColour);
     TextAt(p, PlaceColumn, HeadingTop, QStringLiteral("Nr."));
     TextAt(p, NameColumn, HeadingTop, QStringLiteral("Name"));
@@ -190,7 +194,7 @@ QImage HallOfFameDialog::Compose(QSize client) const {
     TextAt(p, TimeColumn, HeadingTop, QStringLiteral("Time"));
     TextAt(p, GameColumn, HeadingTop, QStringLiteral("Game"));
 
-    p.setFont(HandFont("HandWritten1", 18, 10, false));
+    p.setFont(HallOfFameRowFont());
     const int count = std::clamp(table_.count, 0, ScoreTableEntries);
     for (int i = 0; i < count; ++i) {
         const ScoreEntry& e = table_.entries[i];
