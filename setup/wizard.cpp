@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "file_read.h"
 #include "install_actions.h"
 #include "registry_store.h"
 
@@ -137,12 +138,21 @@ QRect DialogUnits(int x, int y, int w, int h)
     return QRect(x * base.width() / 4, y * base.height() / 8, w * base.width() / 4, h * base.height() / 8);
 }
 
+// The bytes of a picture file, empty unless it is a regular file within the limit.
+QByteArray PictureBytes(const QString& path)
+{
+    QByteArray bytes;
+    ReadRegularFile(path, kPictureFileLimit, bytes);
+    return bytes;
+}
+
 void LoadPictures(WizardState& state)
 {
     const QString dir = state.sourceDirectory + QLatin1Char('/');
-    state.pageImage = QImage(dir + FileOfEntry(state.strings.At(36)));
-    state.progressImage = QImage(dir + FileOfEntry(state.strings.At(37)));
-    state.welcomeIcon = QPixmap(dir + FileOfEntry(state.strings.At(38)));
+    state.pageImage = QImage::fromData(PictureBytes(dir + FileOfEntry(state.strings.At(36))));
+    state.progressImage = QImage::fromData(PictureBytes(dir + FileOfEntry(state.strings.At(37))));
+    state.welcomeIcon = QPixmap();
+    state.welcomeIcon.loadFromData(PictureBytes(dir + FileOfEntry(state.strings.At(38))));
 }
 
 // ---- Welcome page -------------------------------------------------------------------------------
