@@ -168,7 +168,7 @@ int main(int argc, char** argv) {
     // A new deal: a bright rising arpeggio, quick enough not to hold up the first board.
     make("newgame.wav", [](Buffer& b) {
         const int notes[] = {C5, E5, G5, C6};
-        for (int k = 0; k < 4; ++k) Bell(b, 0.03 * k, Note(notes[k]), 0.14 - 0.03 * k, 0.5, 0.08);
+        for (int k = 0; k < 4; ++k) Bell(b, 0.025 * k, Note(notes[k]), 0.12 - 0.025 * k, 0.5, 0.07);
     });
     // Restart: the same deal again, a falling then rising pair.
     make("restart.wav", [](Buffer& b) {
