@@ -11,6 +11,7 @@ packages=(
   libsdl2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils imagemagick sox
+  qt6-wayland weston
   fonts-dejavu-core fonts-dancingscript fonts-comic-neue fonts-tlwg-purisa
   fontconfig
 )

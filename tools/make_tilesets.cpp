@@ -1,5 +1,6 @@
 // Draws the bundled tilesets: for each, a ".til" text file with the face rectangles and names
-// and the face picture (JPEG, faces in the top-left 1024 x 768), written into the given folder.
+// and the face picture (JPEG, faces in the top-left 1024 x 768), written into the given folder; and
+// beside it the same picture at twice the resolution ("name@2x.f1", faces at the doubled rectangles).
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -316,13 +317,15 @@ std::vector<Face> TokenFaces() {
     return faces;
 }
 
-bool WriteTileset(const QString& folder, const QString& base, const QString& caption, const std::vector<Face>& faces) {
-    QImage img(1024, 768, QImage::Format_RGB32);
+// The face picture at `scale` device pixels per face pixel: the faces are drawn in face pixels, so
+// the rectangles of the ".til" file hold at scale 1 and double at scale 2.
+QImage FacePicture(const std::vector<Face>& faces, int scale) {
+    QImage img(1024 * scale, 768 * scale, QImage::Format_RGB32);
     img.fill(QColor(92, 84, 70));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    std::string til = caption.toStdString() + "\n";
+    p.scale(scale, scale);
     for (size_t i = 0; i < faces.size(); ++i) {
         const int x = static_cast<int>(i % Columns) * CellW;
         const int y = static_cast<int>(i / Columns) * CellH;
@@ -332,11 +335,21 @@ bool WriteTileset(const QString& folder, const QString& base, const QString& cap
         p.setClipRect(cell);
         faces[i].draw(p, QRectF(cell));
         p.restore();
+    }
+    p.end();
+    return img;
+}
+
+bool WriteTileset(const QString& folder, const QString& base, const QString& caption, const std::vector<Face>& faces) {
+    std::string til = caption.toStdString() + "\n";
+    for (size_t i = 0; i < faces.size(); ++i) {
+        const int x = static_cast<int>(i % Columns) * CellW;
+        const int y = static_cast<int>(i / Columns) * CellH;
         til += std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(CellW) + " " + std::to_string(CellH) +
                " " + faces[i].name.toStdString() + "\n";
     }
-    p.end();
-    if (!img.save(folder + "/" + base + ".f1", "JPG", 92)) return false;
+    if (!FacePicture(faces, 1).save(folder + "/" + base + ".f1", "JPG", 92)) return false;
+    if (!FacePicture(faces, 2).save(folder + "/" + base + "@2x.f1", "JPG", 92)) return false;
     FILE* f = std::fopen((folder + "/" + base + ".til").toLocal8Bit().constData(), "wb");
     if (!f) return false;
     std::fwrite(til.data(), 1, til.size(), f);
