@@ -66,6 +66,9 @@ std::string Refusal(const std::string& path, const std::string& why) {
 std::string Parse(const std::string& text, Staged& out) {
     size_t eol = text.find('\n');
     size_t firstLineLength = eol == std::string::npos ? text.size() : eol;
+    // A carriage return before the line feed is white space between the title and the numbers,
+    // not a character of the title.
+    if (firstLineLength > 0 && text[firstLineLength - 1] == '\r') --firstLineLength;
     if (firstLineLength > static_cast<size_t>(LayoutFirstLineLimit))
         return "its first line is longer than 998 characters.";
     NumberReader in(text, eol == std::string::npos ? text.size() : eol + 1);

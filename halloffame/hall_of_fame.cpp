@@ -89,6 +89,10 @@ void TextAt(QPainter& p, int x, int top, const QString& text) {
 
 }  // namespace
 
+QFont HallOfFameTitleFont() { return HandFont("HandWritten2", 30, 20, false); }
+QFont HallOfFameHeadingFont() { return HandFont("HandWritten3", 20, 10, true); }
+QFont HallOfFameRowFont() { return HandFont("HandWritten1", 18, 10, false); }
+
 ScoreDisplay& SharedScoreDisplay() {
     static ScoreDisplay table;
     return table;
@@ -198,11 +202,11 @@ QImage HallOfFameDialog::Compose(QSize client, double ratio) const {
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
 
-    p.setFont(HandFont("HandWritten2", 30, 20, false));
+    p.setFont(HallOfFameTitleFont());
     p.setPen(TitleColour);
     TextAt(p, (client.width() - 200) / 2, TitleTop, QStringLiteral("Hall of Fame"));
 
-    p.setFont(HandFont("HandWritten3", 20, 10, true));
+    p.setFont(HallOfFameHeadingFont());
     p.setPen(HeadingColour);
     TextAt(p, PlaceColumn, HeadingTop, QStringLiteral("Nr."));
     TextAt(p, NameColumn, HeadingTop, QStringLiteral("Name"));
@@ -210,7 +214,7 @@ QImage HallOfFameDialog::Compose(QSize client, double ratio) const {
     TextAt(p, TimeColumn, HeadingTop, QStringLiteral("Time"));
     TextAt(p, GameColumn, HeadingTop, QStringLiteral("Game"));
 
-    p.setFont(HandFont("HandWritten1", 18, 10, false));
+    p.setFont(HallOfFameRowFont());
     const int count = std::clamp(table_.count, 0, ScoreTableEntries);
     for (int i = 0; i < count; ++i) {
         const ScoreEntry& e = table_.entries[i];

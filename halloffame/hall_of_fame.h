@@ -13,6 +13,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QFont>
 #include <QImage>
 #include <string>
 
@@ -50,6 +51,11 @@ private:
     QLineEdit* edit_;
     std::string playerName_;
 };
+
+// The fonts the Hall of Fame window writes with: its title, the column headings, the entries.
+QFont HallOfFameTitleFont();
+QFont HallOfFameHeadingFont();
+QFont HallOfFameRowFont();
 
 // Shows the table on the "rose.b" picture (template 135), every entry in its columns and the row
 // `highlightRow` (0-based, -1 for none) in the heading colour. Painted off-screen in one piece.

@@ -428,6 +428,17 @@ void BoardPainter::DrawPauseScreen(const GameState& g) {
     p.drawText(at.x(), at.y() + fm.ascent(), text);
 }
 
+QFont BoardPainter::HoverLabelFont() {
+    QFont font(QString::fromLatin1(LabelFontFamily));
+    font.setPixelSize(13);
+    font.setWeight(QFont::Normal);
+    font.setStyleHint(QFont::TypeWriter);
+    // The label asks for characters 8 pixels wide on average: stretch whatever face was found.
+    const int average = QFontMetrics(font).averageCharWidth();
+    if (average > 0) font.setStretch(std::clamp(100 * 8 / average, 50, 200));
+    return font;
+}
+
 bool BoardPainter::DrawHoverLabel(GameState& g, GameHost&, Tileset& ts, QImage& window) {
     if (g.hoverHighlight == 0 || g.titleUpdating != 0 || !IsUsedSlot(g, g.hoverTile) ||
         CoveredExactly(g, g.hoverTile))
@@ -451,15 +462,8 @@ bool BoardPainter::DrawHoverLabel(GameState& g, GameHost&, Tileset& ts, QImage& 
         text = QString::fromLatin1(UnnamedFaceLabel);
     }
 
-    QFont font(QString::fromLatin1(LabelFontFamily));
-    font.setPixelSize(13);
-    font.setWeight(QFont::Normal);
-    font.setStyleHint(QFont::TypeWriter);
-    // The label asks for characters 8 pixels wide on average: stretch whatever face was found.
-    const int average = QFontMetrics(font).averageCharWidth();
-    if (average > 0) font.setStretch(std::clamp(100 * 8 / average, 50, 200));
     QPainter p(&window);
-    p.setFont(font);
+    p.setFont(HoverLabelFont());
     const QFontMetrics fm = p.fontMetrics();
     const int tw = fm.horizontalAdvance(text), th = fm.height();
     p.setBackgroundMode(Qt::TransparentMode);
@@ -467,7 +471,9 @@ bool BoardPainter::DrawHoverLabel(GameState& g, GameHost&, Tileset& ts, QImage& 
     p.setBrush(QColor::fromRgb(LabelBrushColour));
     const int left = g.pointerX + tw + 5 < g.boardWidth ? g.pointerX : g.pointerX - tw;
     const int top = g.pointerY - 10;
-    p.drawRoundedRect(QRect(left, top, tw, th), 10, 10);
+    // The box covers tw by th pixels from its corner: an outlined rectangle reaches one pixel
+    // past its right and bottom coordinates, so it is given one less each way.
+    p.drawRoundedRect(QRectF(left, top, tw - 1, th - 1), 10, 10);
     p.setPen(Qt::black);
     p.drawText(left, top + fm.ascent(), text);
     return true;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QBrush>
+#include <QFont>
 #include <QImage>
 #include <QPen>
 #include <QPoint>
@@ -59,6 +60,8 @@ public:
     static std::array<QPoint, 10> PairArrowPoints(int x1, int y1, int x2, int y2);
     // Fills and outlines that arrow with the painter's current pen, brush and composition mode.
     static void DrawPairArrow(QPainter& p, int x1, int y1, int x2, int y2);
+    // The hover label's font: 13 pixels high, stretched to characters 8 pixels wide on average.
+    static QFont HoverLabelFont();
 
     // Colours of the drawing objects, (red, green, blue).
     static constexpr QRgb SidePenColour = 0xff862875;      // (134, 40, 117)

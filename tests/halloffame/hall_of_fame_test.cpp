@@ -5,11 +5,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -333,6 +335,55 @@ TEST_F(HallOfFameWindow, TitleAndPictureFollowTheClientSize) {
     fs::remove("rose.b");
     QImage bare = dialog.Compose(QSize(594, 445));
     EXPECT_EQ(bare.pixel(10, 300) & 0xFFFFFF, 0u);
+}
+
+// The title and the five headings, each at its place in its font and colour: the window's text
+// pixels are exactly those of the texts drawn alone.
+TEST_F(HallOfFameWindow, TitleAndHeadingsReadAsWritten) {
+    ScoreDisplay table;
+    HallOfFameDialog dialog(host, table, -1);
+    // The client area that the picture covers; the surface beyond it stays blank.
+    const QImage shot = dialog.Compose(QSize(640, 480)).copy(0, 0, 640, 480).convertToFormat(QImage::Format_RGB32);
+    QImage expected(shot.size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    {
+        QPainter p(&expected);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        auto write = [&](const QFont& font, QRgb colour, int x, int top, const char* text) {
+            p.setFont(font);
+            p.setPen(QColor::fromRgb(colour));
+            p.drawText(QPoint(x, top + p.fontMetrics().ascent()), QString::fromLatin1(text));
+        };
+        write(HallOfFameTitleFont(), qRgb(0, 0, 0), (640 - 200) / 2, 50, "Hall of Fame");
+        const std::pair<int, const char*> headings[] = {
+            {20, "Nr."}, {70, "Name"}, {240, "Points"}, {330, "Time"}, {420, "Game"}};
+        for (const auto& [x, text] : headings) write(HallOfFameHeadingFont(), Highlight, x, 100, text);
+    }
+    int mismatched = 0, textPixels = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            for (QRgb colour : {qRgb(0, 0, 0), Highlight}) {
+                const bool inShot = (shot.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+                const bool inExpected = (expected.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+                mismatched += inShot != inExpected;
+                textPixels += inExpected;
+            }
+        }
+    }
+    EXPECT_EQ(mismatched, 0);
+    EXPECT_GT(textPixels, 300);
+}
+
+TEST_F(HallOfFameWindow, NameEntryGreetingAndPrompt) {
+    NameEntryDialog dialog;
+    std::vector<std::string> texts;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) texts.push_back(label->text().toStdString());
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(texts, (std::vector<std::string>{
+                         "                      CONGRATULATIONS!\n"
+                         "    You've got a high score, so you may figure in\n"
+                         "                            HALL OF FAME!",
+                         "Please type your name below:"}));
 }
 
 // On a screen with two device pixels per pixel the window is composed at that density: the picture
