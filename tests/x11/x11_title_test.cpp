@@ -101,7 +101,7 @@ TEST(X11Titles, MessageBoxCaptions) {
 
 int main(int argc, char** argv) {
     if (!std::getenv("DISPLAY")) {
-        std::fprintf(stderr, "x11_window_tests need an X display (run them through xvfb-run)\n");
+        std::fprintf(stderr, "x11_window_tests need an X display (run them through tests/x11/run_on_xvfb.sh)\n");
         return 1;
     }
     setenv("QT_QPA_PLATFORM", "xcb", 1);
