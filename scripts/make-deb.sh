@@ -11,5 +11,5 @@ rm -f "$BUILD_DIR"/tarnwick_*.deb
 (cd "$BUILD_DIR" && cpack -G DEB >/dev/null)
 deb=$(ls "$BUILD_DIR"/tarnwick_*.deb)
 echo "make-deb: $deb"
-dpkg-deb --info "$deb" | sed -n '/Package:/,$p'
+dpkg-deb --field "$deb"
 lintian --fail-on error --info "$deb"

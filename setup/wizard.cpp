@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "file_read.h"
 #include "install_actions.h"
 #include "registry_store.h"
 
@@ -138,6 +139,14 @@ QRect DialogUnits(int x, int y, int w, int h)
     return QRect(x * base.width() / 4, y * base.height() / 8, w * base.width() / 4, h * base.height() / 8);
 }
 
+// The bytes of a picture file, empty unless it is a regular file within the limit.
+QByteArray PictureBytes(const QString& path)
+{
+    QByteArray bytes;
+    ReadRegularFile(path, kPictureFileLimit, bytes);
+    return bytes;
+}
+
 QImage LoadPicture(const QString& path, qreal deviceRatio)
 {
     // On a scaled screen the picture drawn at twice the resolution ("name@2x.png" beside it) is
@@ -147,13 +156,13 @@ QImage LoadPicture(const QString& path, qreal deviceRatio)
         const int dot = static_cast<int>(path.lastIndexOf(QLatin1Char('.')));
         QString dense = path;
         dense.insert(dot > slash + 1 ? dot : static_cast<int>(path.size()), QStringLiteral("@2x"));
-        QImage image(dense);
+        QImage image = QImage::fromData(PictureBytes(dense));
         if (!image.isNull()) {
             image.setDevicePixelRatio(2.0);
             return image;
         }
     }
-    return QImage(path);
+    return QImage::fromData(PictureBytes(path));
 }
 
 void LoadPictures(WizardState& state)
