@@ -129,6 +129,76 @@ QImage Walnut(int scale) {
     return img;
 }
 
+// The backgrounds below are drawn from a scale factor: the picture is 1024 x 768 design units at
+// `scale` pixels each, and every pattern is laid out in design units, so a picture of twice the
+// density shows the same background more finely.
+
+// Deep sea green with long, slow ripples of light, as seen through still water.
+QImage Tide(double scale = 1.0) {
+    const int w = static_cast<int>(1024 * scale), h = static_cast<int>(768 * scale);
+    QImage img(w, h, QImage::Format_RGB32);
+    Noise swell(61), fine(62);
+    for (int py = 0; py < h; ++py)
+        for (int px = 0; px < w; ++px) {
+            const double x = px / scale, y = py / scale;
+            const double n = swell.Fractal(x / 220.0, y / 140.0, 4);
+            const double ripple = 0.5 + 0.5 * std::sin(y / 26.0 + x / 210.0 + n * 9.0);
+            const double grain = fine.Fractal(x / 3.0, y / 3.0, 1);
+            const double v = Vignette(static_cast<int>(x), static_cast<int>(y), 1024, 768, 0.4) *
+                             (0.8 + 0.12 * ripple * ripple + 0.1 * n + 0.04 * grain);
+            img.setPixel(px, py, qRgb(Clamp(12 * v), Clamp(70 * v), Clamp(78 * v)));
+        }
+    return img;
+}
+
+// Evening sky: plum at the top fading to indigo, with a few soft, out-of-focus lights.
+QImage Twilight(double scale = 1.0) {
+    const int w = static_cast<int>(1024 * scale), h = static_cast<int>(768 * scale);
+    QImage img(w, h, QImage::Format_RGB32);
+    Noise haze(71);
+    for (int py = 0; py < h; ++py)
+        for (int px = 0; px < w; ++px) {
+            const double x = px / scale, y = py / scale, t = y / 767.0;
+            const double n = haze.Fractal(x / 300.0, y / 200.0, 3);
+            const double v = Vignette(static_cast<int>(x), static_cast<int>(y), 1024, 768, 0.35) * (0.85 + 0.25 * n);
+            img.setPixel(px, py, qRgb(Clamp((58 - 30 * t) * v), Clamp((26 - 4 * t) * v), Clamp((62 + 6 * t) * v)));
+        }
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
+    QRandomGenerator rng(73);
+    for (int k = 0; k < 18; ++k) {
+        const QPointF c(rng.bounded(1024.0), rng.bounded(768.0));
+        const double r = 30 + rng.bounded(60.0);
+        QRadialGradient g(c, r);
+        g.setColorAt(0.0, QColor(255, 200, 170, 20));
+        g.setColorAt(0.7, QColor(255, 190, 170, 12));
+        g.setColorAt(1.0, QColor(255, 190, 170, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawEllipse(c, r, r);
+    }
+    return img;
+}
+
+// Oxblood leather: a fine pebbled grain under a soft sheen, darker toward the edges.
+QImage Leather(double scale = 1.0) {
+    const int w = static_cast<int>(1024 * scale), h = static_cast<int>(768 * scale);
+    QImage img(w, h, QImage::Format_RGB32);
+    Noise sheen(81), pebble(82), crease(83);
+    for (int py = 0; py < h; ++py)
+        for (int px = 0; px < w; ++px) {
+            const double x = px / scale, y = py / scale;
+            const double s = sheen.Fractal(x / 350.0, y / 260.0, 3);
+            const double pb = pebble.Fractal(x / 5.0, y / 5.0, 2);
+            const double cr = 1.0 - std::abs(crease.Fractal(x / 60.0, y / 60.0, 3) * 2 - 1);
+            const double v = Vignette(static_cast<int>(x), static_cast<int>(y), 1024, 768, 0.45) *
+                             (0.78 + 0.22 * s + 0.1 * pb - 0.06 * cr * cr * cr);
+            img.setPixel(px, py, qRgb(Clamp(92 * v), Clamp(26 * v), Clamp(30 * v)));
+        }
+    return img;
+}
+
 // One rose seen from above: rings of overlapping petals around a tight bud.
 void Rose(QPainter& p, const QPointF& c, double r, const QColor& colour, double turn) {
     p.save();
@@ -382,6 +452,10 @@ int main(int argc, char** argv) {
     ok = SaveBoth(Night, game, "night", ".b1", "JPG") && ok;
     ok = SaveBoth(Slate, game, "slate", ".b1", "JPG") && ok;
     ok = SaveBoth(Walnut, game, "walnut", ".b1", "JPG") && ok;
+    // New backgrounds get names that sort after "felt", the one the game starts with.
+    ok = SaveBoth(Tide, game, "tide", ".b1", "JPG") && ok;
+    ok = SaveBoth(Twilight, game, "twilight", ".b1", "JPG") && ok;
+    ok = SaveBoth(Leather, game, "leather", ".b1", "JPG") && ok;
     ok = SaveBoth(RosePicture, game, "rose", ".b", "JPG") && ok;
     ok = SaveBoth(SidesPicture, game, "help_sides", ".png", "PNG") && ok;
     ok = SaveBoth(Icon, game, "help_icon", ".png", "PNG") && ok;
