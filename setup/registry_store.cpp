@@ -44,12 +44,13 @@ QString GroupOf(const QString& key)
 class StoreCopy {
 public:
     // Copies the store's file into a temporary file in `folder`; false when the store's file is there
-    // but no regular file within the limit, or the copy cannot be made. A missing file is an empty store.
-    bool Make(const QString& file, const QString& folder)
+    // but no regular file within the limit, or the copy cannot be made. A missing file is an empty
+    // store, copied only when `evenIfMissing` (a change needs a file to work on; a reading does not).
+    bool Make(const QString& file, const QString& folder, bool evenIfMissing)
     {
         QByteArray bytes;
         const ReadOutcome read = ReadRegularFile(file, kRegistryFileLimit, bytes);
-        if (read != ReadOutcome::Read && read != ReadOutcome::Missing) return false;
+        if (read != ReadOutcome::Read && (read != ReadOutcome::Missing || !evenIfMissing)) return false;
         temp_.setFileTemplate(folder + QStringLiteral("/.registry-XXXXXX.ini"));
         if (!temp_.open()) return false;
         const bool written = temp_.write(bytes) == bytes.size() && temp_.flush();
@@ -92,7 +93,7 @@ QList<QPair<QString, QString>> RegistryStore::Values(const QString& key) const
     QList<QPair<QString, QString>> values;
     bool hasProgramFiles = false;
     StoreCopy copy;
-    if (copy.Make(file_, QDir::tempPath())) {
+    if (copy.Make(file_, QDir::tempPath(), false)) {
         QSettings settings(copy.Path(), QSettings::IniFormat);
         settings.beginGroup(GroupOf(key));
         for (const QString& name : settings.childKeys()) {
@@ -113,7 +114,7 @@ QStringList RegistryStore::SubKeys(const QString& key) const
 {
     QStringList names;
     StoreCopy copy;
-    if (!copy.Make(file_, QDir::tempPath())) return names;
+    if (!copy.Make(file_, QDir::tempPath(), false)) return names;
     QSettings settings(copy.Path(), QSettings::IniFormat);
     settings.beginGroup(GroupOf(key));
     for (const QString& g : settings.childGroups()) names << Decode(g);
@@ -125,7 +126,7 @@ bool RegistryStore::Change(const std::function<void(QSettings&)>& change)
     const QString folder = QFileInfo(file_).absolutePath();
     QDir().mkpath(folder);
     StoreCopy copy;
-    if (!copy.Make(file_, folder)) return false;
+    if (!copy.Make(file_, folder, true)) return false;
     {
         QSettings settings(copy.Path(), QSettings::IniFormat);
         change(settings);
