@@ -1,10 +1,10 @@
 // Preparing the tile-face picture and the background picture for the painter.
 #include "render/face_picture.h"
 
-#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "render/image_log.h"
 #include "render/jpeg_decoder.h"
@@ -26,11 +26,15 @@ int ScaledLength(float scale, int length) {
     return v >= 1e9 ? 1000000000 : static_cast<int>(v);
 }
 
+// Pixel for pixel from the top-left corner, whatever device pixel ratio either image carries (a
+// painter on a board image made for a scaled screen would enlarge the picture once more).
 void CopyOnto(QImage& board, const QImage& picture) {
     if (board.isNull() || picture.isNull()) return;
-    QPainter p(&board);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(0, 0, picture);
+    const QImage source = picture.format() == board.format() ? picture : picture.convertToFormat(board.format());
+    const int rows = std::min(board.height(), source.height());
+    const size_t bytes = static_cast<size_t>(std::min(board.width(), source.width())) * 4;
+    if (board.depth() != 32 || source.depth() != 32) return;
+    for (int y = 0; y < rows; ++y) std::memcpy(board.scanLine(y), source.constScanLine(y), bytes);
 }
 
 // Every tile is taken to be as large as the first tile of layer 0; a layout without tiles in
