@@ -70,7 +70,11 @@ bool PrepareFacePicture(FacePicture& fp, const GameState& g, const Tileset& ts, 
     ImageSurface& pic = *fp.facePicture;
     const int sw = DevicePx(ratio, ScaledLength(fp.scaleX, DesignWidth));
     const int sh = DevicePx(ratio, ScaledLength(fp.scaleY, DesignHeight));
-    if (!pic.LoadJpeg(g.tilesetImagePath) || int64_t{sw} * sh > MaxPicturePixels) {
+    // The "@2x" picture when the screen wants it and it loads; the tileset's own picture must
+    // still be there (its header read), so a scaled screen reports the same failures.
+    const int density = LoadDoubleDensity(pic, g.tilesetImagePath, ratio) ? 2 : 1;
+    if (!(density == 2 ? JpegDecoder().ReadParameters(g.tilesetImagePath) : pic.LoadJpeg(g.tilesetImagePath)) ||
+        int64_t{sw} * sh > MaxPicturePixels) {
         fp.facePicture.reset();
         host.ShowMessage(MsgCannotLoadImage, CaptionEmpty);
         WriteErrorLog(LogTilesBitmapFirstAttempt);
@@ -78,7 +82,6 @@ bool PrepareFacePicture(FacePicture& fp, const GameState& g, const Tileset& ts, 
     }
     // The faces lie in the top-left 1024 x 768 pixels (2048 x 1536 of an "@2x" picture); what a
     // smaller picture lacks is black.
-    const int density = LoadDoubleDensity(pic, g.tilesetImagePath, ratio) ? 2 : 1;
     const int fw = DesignWidth * density, fh = DesignHeight * density;
 
     QImage faces;
@@ -118,15 +121,17 @@ bool PrepareBackground(Background& bg, const GameState& g, GameHost& host, QImag
     bg.backgroundPicture = std::make_unique<ImageSurface>();
     ImageSurface& pic = *bg.backgroundPicture;
     if (g.backgroundPath[0] != '\0') {
-        if (!pic.LoadJpeg(g.backgroundPath)) {
+        // As for the faces: the "@2x" picture decoded when used, the background's own header read.
+        JpegDecoder own;
+        const bool dense = LoadDoubleDensity(pic, g.backgroundPath, ratio);
+        if (dense ? !own.ReadParameters(g.backgroundPath) : !pic.LoadJpeg(g.backgroundPath)) {
             bg.backgroundPicture.reset();
             host.ShowMessage(MsgCannotLoadImage, CaptionEmpty);
             WriteErrorLog(LogCannotLoadBackground);
             return false;
         }
-        bg.backgroundWidth = pic.width;
-        bg.backgroundHeight = pic.height;
-        LoadDoubleDensity(pic, g.backgroundPath, ratio);
+        bg.backgroundWidth = dense ? own.width : pic.width;
+        bg.backgroundHeight = dense ? own.height : pic.height;
         // Stretched to exactly the board, so a small picture is enlarged instead of read past.
         if (w > 0 && h > 0 && (w != pic.width || h != pic.height) && int64_t{w} * h <= MaxPicturePixels) {
             pic.surface = pic.surface.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
