@@ -4,17 +4,21 @@
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <iterator>
 #include <optional>
 #include <sstream>
 #include <vector>
+
+#include "board/regular_file.h"
 
 namespace tarnwick {
 namespace {
 
 // Numbers in a layout are design units; anything beyond this is not a board.
 constexpr long MaxLayoutNumber = 100000;
+
+// The largest layout (20 layers of 200 tiles, one short line each) takes about 100 KiB.
+constexpr size_t LayoutFileLimit = 1 << 20;
 
 struct Record {
     int layer, x, y, width, height;
@@ -66,6 +70,9 @@ std::string Refusal(const std::string& path, const std::string& why) {
 std::string Parse(const std::string& text, Staged& out) {
     size_t eol = text.find('\n');
     size_t firstLineLength = eol == std::string::npos ? text.size() : eol;
+    // A carriage return before the line feed is white space between the title and the numbers,
+    // not a character of the title.
+    if (firstLineLength > 0 && text[firstLineLength - 1] == '\r') --firstLineLength;
     if (firstLineLength > static_cast<size_t>(LayoutFirstLineLimit))
         return "its first line is longer than 998 characters.";
     NumberReader in(text, eol == std::string::npos ? text.size() : eol + 1);
@@ -133,17 +140,16 @@ int32_t Scale(int32_t boardSize, int value, int designSize) {
 }  // namespace
 
 bool LoadLayout(GameState& g, GameHost& host, const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        host.ShowMessage(MsgCannotOpenForReading, CaptionIoError, MessageButtons::Ok, MessageOwner::None);
+    // Only a regular file is read (a FIFO or device named like a layout would block or never end).
+    std::string text;
+    const WholeFile read = ReadRegularFile(path, LayoutFileLimit, text);
+    if (read == WholeFile::TooLarge) {
+        host.ShowMessage(Refusal(path, "it is larger than " + std::to_string(LayoutFileLimit) +
+                                           " bytes, far more than any layout needs."),
+                         CaptionIoError, MessageButtons::Ok, MessageOwner::None);
         return false;
     }
-    // Read in chunks: a stream read that fails (a directory in place of the file) sets the bad
-    // bit here, where reading through a stream buffer iterator would throw out of the game.
-    std::string text;
-    char chunk[16384];
-    while (file.read(chunk, sizeof chunk) || file.gcount() > 0) text.append(chunk, static_cast<size_t>(file.gcount()));
-    if (file.bad()) {
+    if (read != WholeFile::Read) {
         host.ShowMessage(MsgCannotOpenForReading, CaptionIoError, MessageButtons::Ok, MessageOwner::None);
         return false;
     }

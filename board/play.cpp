@@ -66,12 +66,13 @@ void CheckEndOfGame(GameState& g, GameHost& host) {
 
 namespace {
 
-// A selection that can no longer be taken is dropped before the click is handled: a tile gone
-// from the board (a board replaced under it), or one that an undo has covered or closed in again.
-// So a pair is never formed with a missing tile or with one that is not free.
+// A selection that is no longer on top of the board is dropped before the click is handled: a
+// tile gone from the board (a board replaced under it), or one that an undo has covered again.
+// A selected tile that an undo only closed in on every side stays selected: the turn then runs
+// as usual and its partner is refused for want of a shared open side.
 void DropStaleSelection(GameState& g) {
     if (g.firstSelected != 1) return;
-    if (!IsUsedSlot(g, g.firstPick) || g.At(g.firstPick).present != 1 || !IsFree(g, g.firstPick))
+    if (!IsUsedSlot(g, g.firstPick) || g.At(g.firstPick).present != 1 || Covered(g, g.firstPick))
         g.firstSelected = 0;
 }
 

@@ -11,11 +11,12 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <vector>
 
 #include "board/layout.h"
+#include "board/solver.h"
+#include "board/regular_file.h"
 
 namespace tarnwick {
 namespace {
@@ -65,25 +66,6 @@ int UsedSlots(const GameState& g, int layer) {
 std::string PathText(const char (&field)[PathCapacity]) {
     const void* end = std::memchr(field, '\0', PathCapacity);
     return std::string(field, end ? static_cast<const char*>(end) - field : PathCapacity);
-}
-
-// The file's text, or false when it cannot be read (or is far too large to be a saved game).
-bool ReadWhole(const std::string& path, std::string& text, bool& tooLarge) {
-    tooLarge = false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::string buf;
-    char chunk[65536];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-        buf.append(chunk, static_cast<size_t>(in.gcount()));
-        if (buf.size() > MaxSavedGameBytes) {
-            tooLarge = true;
-            return true;
-        }
-    }
-    if (in.bad()) return false;
-    text = std::move(buf);
-    return true;
 }
 
 struct Number {
@@ -149,7 +131,8 @@ std::string Parse(const std::string& text, SavedGame& out) {
 }
 
 bool WriteAndSync(const std::string& file, const std::string& text) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // Not blocking: a FIFO in the temporary file's place fails at once instead of waiting for a reader.
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     size_t done = 0;
     bool ok = true;
@@ -231,17 +214,19 @@ bool CanLoadGame(const GameState& g) { return g.demoRunning != 1; }
 
 bool LoadGame(GameState& g, GameHost& host, Tileset& tileset, const std::string& path) {
     if (!CanLoadGame(g)) return false;
+    // A saved game may name any path: only a regular file is read, so /dev/stdin or a FIFO
+    // cannot block the game.
     std::string text;
-    bool tooLarge = false;
-    if (!ReadWhole(path, text, tooLarge)) {
-        host.ShowMessage(MsgCannotLoad, CaptionError, MessageButtons::Ok, MessageOwner::MainWindow);
-        return false;
-    }
+    const WholeFile read = ReadRegularFile(path, MaxSavedGameBytes, text);
     auto refuse = [&](const std::string& why) {
         host.ShowMessage(Refusal(path, why), CaptionError, MessageButtons::Ok, MessageOwner::MainWindow);
         return false;
     };
-    if (tooLarge) return refuse("it is far too large to be a saved game.");
+    if (read == WholeFile::TooLarge) return refuse("it is far too large to be a saved game.");
+    if (read != WholeFile::Read) {
+        host.ShowMessage(MsgCannotLoad, CaptionError, MessageButtons::Ok, MessageOwner::MainWindow);
+        return false;
+    }
 
     SavedGame saved;
     const std::string err = Parse(text, saved);
@@ -266,6 +251,14 @@ bool LoadGame(GameState& g, GameHost& host, Tileset& tileset, const std::string&
         }
     }
     SortLayerTiles(s);
+
+    // The clock never shows less than nothing nor more than the layout allows at this difficulty,
+    // so a saved time outside that range is no game this program wrote.
+    const int64_t allowanceMs = int64_t{s.timeLimitSeconds} * 1000;
+    if (timeLeft < 0 || timeLeft > allowanceMs)
+        return refuse("line " + std::to_string(n[3].line) + " gives " + std::to_string(timeLeft) +
+                      " milliseconds left on the clock, outside 0 to " + std::to_string(allowanceMs) +
+                      ", the allowance of its layout at this difficulty.");
 
     size_t slots = 0;
     for (int layer = 0; layer < UsedLayers(s); ++layer) slots += static_cast<size_t>(UsedSlots(s, layer));
@@ -318,7 +311,9 @@ bool LoadGame(GameState& g, GameHost& host, Tileset& tileset, const std::string&
     s.hintShown = 0;
     s.trainingActive = 0;
     s.trainingStep = 0;
-    s.solutionStale = 1;
+    // The file holds every tile's face, so the full board is known: demo and training replay an
+    // order the solver finds for it; without one they keep refusing.
+    s.solutionStale = MakeSolutionLegal(s) ? 0 : 1;
     // The clock goes on from the saved time left; the deadline is the allowance from now, as the
     // layout reader set it, so the time used is the allowance less the time left.
     s.clockStartTicks = host.Ticks();

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "board/layout.h"
+#include "board/regular_file.h"
 
 namespace tarnwick {
 namespace {
@@ -50,17 +51,20 @@ bool ReadInt(std::FILE* f, int32_t& out) {
 
 bool ReadTilesetFile(Tileset& ts, GameHost& host, const std::string& path) {
     ts.entryCount = 0;
-    File file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
+    auto cannotRead = [&] {
+        ts.entryCount = 0;
         host.ShowMessage(MsgCannotOpenForReading, path, MessageButtons::Ok, MessageOwner::None);
         return false;
-    }
+    };
+    // Only a regular file is read: a FIFO would block, a directory opens but cannot be read.
+    File file(OpenRegularStream(path));
+    if (!file) return cannotRead();
     std::FILE* f = file.get();
 
     // The caption line is skipped whole, however long it is, so that its tail is never read as faces.
     int c = std::fgetc(f);
     while (c != EOF && c != '\n') c = std::fgetc(f);
-    if (c == EOF) return true;
+    if (c == EOF) return std::ferror(f) ? cannotRead() : true;
 
     while (ts.entryCount < MaxTilesetEntries) {
         int32_t v[4];
@@ -92,6 +96,8 @@ bool ReadTilesetFile(Tileset& ts, GameHost& host, const std::string& path) {
         e.srcHeight = v[3];
         std::memcpy(e.name, name, len + 1);
     }
+    // A read that failed part way is no end of the file: nothing of it counts.
+    if (std::ferror(f)) return cannotRead();
     return true;
 }
 

@@ -26,7 +26,8 @@ struct Tileset {
     int32_t entryCount = 0;
 };
 
-// Fills `entries` and `entryCount` from a ".til" file; false (with a message) when it cannot be opened.
+// Fills `entries` and `entryCount` from a ".til" file; false (with a message, `entryCount` 0) when it
+// cannot be opened or read, or names anything but a regular file.
 bool ReadTilesetFile(Tileset& ts, GameHost& host, const std::string& path);
 
 // The name of a face, for the hover label; empty for a face outside the table.

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QFont>
 #include <QImage>
 #include <string>
 
@@ -51,6 +52,11 @@ private:
     std::string playerName_;
 };
 
+// The fonts the Hall of Fame window writes with: its title, the column headings, the entries.
+QFont HallOfFameTitleFont();
+QFont HallOfFameHeadingFont();
+QFont HallOfFameRowFont();
+
 // Shows the table on the "rose.b" picture (template 135), every entry in its columns and the row
 // `highlightRow` (0-based, -1 for none) in the heading colour. Painted off-screen in one piece.
 class HallOfFameDialog : public QDialog {
@@ -60,8 +66,10 @@ public:
                      QWidget* parent = nullptr);
 
     // The picture of a client area of `client` pixels, as a paint copies it to the window.
-    // A null image when the off-screen surface cannot be made.
-    QImage Compose(QSize client) const;
+    // A null image when the off-screen surface cannot be made. At a device pixel `ratio` above 1
+    // the image has that many pixels per logical pixel (its ratio set), the texts are drawn at that
+    // resolution and the picture comes from "rose@2x.b" when there.
+    QImage Compose(QSize client, double ratio = 1) const;
 
     int HighlightRow() const { return highlightRow_; }
 

@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "board/game_state.h"
+#include "board/regular_file.h"
 
 namespace tarnwick {
 
@@ -209,14 +210,9 @@ std::string ScoreTable::PathOf(const char* name) const {
 }
 
 bool ScoreTable::ReadFile(std::string& out) const {
-    std::FILE* f = std::fopen(PathOf(ScoresFileName).c_str(), "rb");
-    if (!f) return false;
-    out.clear();
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) out.append(buffer, n);
-    std::fclose(f);
-    return true;
+    // Only a regular file within the limit counts as read: a directory, FIFO or device in its
+    // place, or a read that fails part way, is a table that cannot be read, never an empty one.
+    return ReadRegularFile(PathOf(ScoresFileName), ScoresFileLimit, out) == WholeFile::Read;
 }
 
 StepOutcome ScoreTable::Step(ReplaceStep step, int index) const {
@@ -239,9 +235,10 @@ bool ScoreTable::ReplaceScores(const std::string& content) {
 
     StepOutcome o = Step(ReplaceStep::Create, 0);
     if (o == StepOutcome::Crash) return false;
+    // Not blocking: a FIFO in the temporary file's place fails at once instead of waiting for a reader.
     int fd = o == StepOutcome::Fail
                  ? -1
-                 : ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+                 : ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) return tell();
 
     LineReader reader(content);

@@ -21,6 +21,8 @@ constexpr int PlayerNameMaxChars = 20;    // what the name entry accepts
 constexpr int PlayerNameCapacity = 200;   // bytes kept of a typed name, terminator included
 
 constexpr const char* ScoresFileName = "scores.dat";
+// A full table of ordinary entries is well under 2 KiB; a longer file is refused unread.
+constexpr size_t ScoresFileLimit = 1 << 20;
 constexpr const char* ScoresTempFileName = "scores.tmp";
 
 constexpr const char* CannotReadScoresText = "Cannot open file for reading!";

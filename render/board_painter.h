@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QBrush>
+#include <QFont>
 #include <QImage>
 #include <QPen>
 #include <QPoint>
@@ -15,6 +16,7 @@
 #include "board/host.h"
 #include "board/tileset.h"
 #include "render/face_picture.h"
+#include "render/picture_density.h"
 
 class QPainter;
 
@@ -44,6 +46,12 @@ public:
     // Drops every surface and picture (the window's destroy step); the next paint sets up again.
     void Release();
 
+    // Device pixels per logical pixel of the window the frames are shown in (1 unless the screen is
+    // scaled). Every position stays in logical pixels; the board image and the pictures are made at
+    // this density, and a change remakes them at the next paint. Ratios outside 1..8 count as 1.
+    void SetDevicePixelRatio(double ratio);
+    double DevicePixelRatio() const { return ratio_; }
+
     const QImage& BoardSurface() const { return board_; }
     const FacePicture& Faces() const { return faces_; }
     const Background& BackgroundState() const { return background_; }
@@ -52,6 +60,8 @@ public:
     static std::array<QPoint, 10> PairArrowPoints(int x1, int y1, int x2, int y2);
     // Fills and outlines that arrow with the painter's current pen, brush and composition mode.
     static void DrawPairArrow(QPainter& p, int x1, int y1, int x2, int y2);
+    // The hover label's font: 13 pixels high, stretched to characters 8 pixels wide on average.
+    static QFont HoverLabelFont();
 
     // Colours of the drawing objects, (red, green, blue).
     static constexpr QRgb SidePenColour = 0xff862875;      // (134, 40, 117)
@@ -68,18 +78,24 @@ public:
 
 private:
     bool SetUp(GameState& g, GameHost& host);
+    void LoadSideTexture();
     bool EnsureBoardSurface(const GameState& g);
+    void TakeSpareBoard(const GameState& g);
+    int Dev(int v) const { return DevicePx(ratio_, v); }
     bool Rebuild(GameState& g, GameHost& host, Tileset& ts);
     void DrawBoard(const GameState& g, const Tileset& ts);
     void DrawArrowPair(const GameState& g, TilePair pair);
     void DrawPauseScreen(const GameState& g);
     bool DrawHoverLabel(GameState& g, GameHost& host, Tileset& ts, QImage& window);
 
+    double ratio_ = 1;
+    double sideRatio_ = 0;  // the density sideTexture_ was made at
     bool setupPending_ = true;
     bool painting_ = false;
     bool arrowsShown_ = false;
     QImage board_;
-    QImage sideTexture_;  // 128 x 128, Format_RGB32; null when the resource is missing
+    QImage spare_;  // the board image of the frame before, reused when a frame is composed afresh
+    QImage sideTexture_;  // 128 x 128 logical pixels at the device density, Format_RGB32; null when missing
     FacePicture faces_;
     Background background_;
     QRgb shadowColour_ = FirstShadowColour;

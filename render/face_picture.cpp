@@ -1,13 +1,14 @@
 // Preparing the tile-face picture and the background picture for the painter.
 #include "render/face_picture.h"
 
-#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "render/image_log.h"
 #include "render/jpeg_decoder.h"
+#include "render/picture_density.h"
 #include "render/render_texts.h"
 
 namespace tarnwick {
@@ -25,11 +26,15 @@ int ScaledLength(float scale, int length) {
     return v >= 1e9 ? 1000000000 : static_cast<int>(v);
 }
 
+// Pixel for pixel from the top-left corner, whatever device pixel ratio either image carries (a
+// painter on a board image made for a scaled screen would enlarge the picture once more).
 void CopyOnto(QImage& board, const QImage& picture) {
     if (board.isNull() || picture.isNull()) return;
-    QPainter p(&board);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(0, 0, picture);
+    const QImage source = picture.format() == board.format() ? picture : picture.convertToFormat(board.format());
+    const int rows = std::min(board.height(), source.height());
+    const size_t bytes = static_cast<size_t>(std::min(board.width(), source.width())) * 4;
+    if (board.depth() != 32 || source.depth() != 32) return;
+    for (int y = 0; y < rows; ++y) std::memcpy(board.scanLine(y), source.constScanLine(y), bytes);
 }
 
 // Every tile is taken to be as large as the first tile of layer 0; a layout without tiles in
@@ -40,37 +45,56 @@ const TileSlot& MeasureTile(const GameState& g) {
     return g.tiles[0][0];
 }
 
+// The "@2x" companion of `path`, decoded, when the ratio asks for more than one device pixel per
+// logical pixel and the companion is there and sound; a broken companion leaves the 1 x picture.
+bool LoadDoubleDensity(ImageSurface& pic, const char* path, double ratio) {
+    if (ratio <= 1.0) return false;
+    ImageSurface dense;
+    if (!dense.LoadJpeg(DoubleDensityPath(path))) return false;
+    pic.surface = std::move(dense.surface);
+    pic.width = dense.width;
+    pic.height = dense.height;
+    return true;
+}
+
 }  // namespace
 
-bool PrepareFacePicture(FacePicture& fp, const GameState& g, const Tileset& ts, GameHost& host) {
+bool PrepareFacePicture(FacePicture& fp, const GameState& g, const Tileset& ts, GameHost& host, double ratio) {
     const TileSlot& first = MeasureTile(g);
     const TilesetEntry& face = ts.entries[1];
     fp.scaleX = Scale(first.width, face.srcWidth);
     fp.scaleY = Scale(first.height, face.srcHeight);
+    fp.ratio = ratio;
 
     fp.facePicture = std::make_unique<ImageSurface>();
     ImageSurface& pic = *fp.facePicture;
-    const int sw = ScaledLength(fp.scaleX, DesignWidth);
-    const int sh = ScaledLength(fp.scaleY, DesignHeight);
-    if (!pic.LoadJpeg(g.tilesetImagePath) || int64_t{sw} * sh > MaxPicturePixels) {
+    const int sw = DevicePx(ratio, ScaledLength(fp.scaleX, DesignWidth));
+    const int sh = DevicePx(ratio, ScaledLength(fp.scaleY, DesignHeight));
+    // The "@2x" picture when the screen wants it and it loads; the tileset's own picture must
+    // still be there (its header read), so a scaled screen reports the same failures.
+    const int density = LoadDoubleDensity(pic, g.tilesetImagePath, ratio) ? 2 : 1;
+    if (!(density == 2 ? JpegDecoder().ReadParameters(g.tilesetImagePath) : pic.LoadJpeg(g.tilesetImagePath)) ||
+        int64_t{sw} * sh > MaxPicturePixels) {
         fp.facePicture.reset();
         host.ShowMessage(MsgCannotLoadImage, CaptionEmpty);
         WriteErrorLog(LogTilesBitmapFirstAttempt);
         return false;
     }
+    // The faces lie in the top-left 1024 x 768 pixels (2048 x 1536 of an "@2x" picture); what a
+    // smaller picture lacks is black.
+    const int fw = DesignWidth * density, fh = DesignHeight * density;
 
-    // The faces lie in the top-left 1024 x 768 pixels; what a smaller picture lacks is black.
     QImage faces;
-    if (pic.width >= DesignWidth && pic.height >= DesignHeight) {
-        faces = pic.surface.copy(0, 0, DesignWidth, DesignHeight);
+    if (pic.width >= fw && pic.height >= fh) {
+        faces = pic.surface.copy(0, 0, fw, fh);
     } else {
-        faces = QImage(DesignWidth, DesignHeight, QImage::Format_RGB32);
+        faces = QImage(fw, fh, QImage::Format_RGB32);
         faces.fill(Qt::black);
         CopyOnto(faces, pic.surface);
     }
     if (sw <= 0 || sh <= 0) {
         pic.surface = QImage();
-    } else if (sw == DesignWidth && sh == DesignHeight) {
+    } else if (sw == fw && sh == fh) {
         pic.surface = faces;
     } else {
         pic.surface = faces.scaled(sw, sh, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
@@ -92,19 +116,22 @@ QPoint FaceSource(const FacePicture& fp, const Tileset& ts, int32_t face) {
     return {corner(e.srcX, fp.scaleX), corner(e.srcY, fp.scaleY)};
 }
 
-bool PrepareBackground(Background& bg, const GameState& g, GameHost& host, QImage& board) {
-    const int w = g.boardWidth, h = g.boardHeight;
+bool PrepareBackground(Background& bg, const GameState& g, GameHost& host, QImage& board, double ratio) {
+    const int w = DevicePx(ratio, g.boardWidth), h = DevicePx(ratio, g.boardHeight);
     bg.backgroundPicture = std::make_unique<ImageSurface>();
     ImageSurface& pic = *bg.backgroundPicture;
     if (g.backgroundPath[0] != '\0') {
-        if (!pic.LoadJpeg(g.backgroundPath)) {
+        // As for the faces: the "@2x" picture decoded when used, the background's own header read.
+        JpegDecoder own;
+        const bool dense = LoadDoubleDensity(pic, g.backgroundPath, ratio);
+        if (dense ? !own.ReadParameters(g.backgroundPath) : !pic.LoadJpeg(g.backgroundPath)) {
             bg.backgroundPicture.reset();
             host.ShowMessage(MsgCannotLoadImage, CaptionEmpty);
             WriteErrorLog(LogCannotLoadBackground);
             return false;
         }
-        bg.backgroundWidth = pic.width;
-        bg.backgroundHeight = pic.height;
+        bg.backgroundWidth = dense ? own.width : pic.width;
+        bg.backgroundHeight = dense ? own.height : pic.height;
         // Stretched to exactly the board, so a small picture is enlarged instead of read past.
         if (w > 0 && h > 0 && (w != pic.width || h != pic.height) && int64_t{w} * h <= MaxPicturePixels) {
             pic.surface = pic.surface.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)

@@ -5,8 +5,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <new>
+
+#include "board/regular_file.h"
 
 namespace tarnwick {
 namespace {
@@ -15,21 +16,10 @@ constexpr char StreamMark[] = "JFIF";
 constexpr int64_t MarkOffset = 6;  // start-of-image, application marker and its length come first
 
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) return false;
-    f.seekg(0, std::ios::end);
-    const std::streamoff length = f.tellg();
-    // Three bytes a pixel of the largest picture accepted is far more than any stream of it needs;
-    // a larger length is not a picture (a directory reports the largest offset there is).
-    if (length <= 0 || length > 3 * MaxPicturePixels) return false;
-    f.seekg(0, std::ios::beg);
-    try {
-        out.resize(static_cast<size_t>(length));
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    f.read(reinterpret_cast<char*>(out.data()), length);
-    return f.gcount() == length;
+    // Only a regular file: a FIFO or device named like a picture would block or never end.
+    // Three bytes a pixel of the largest picture accepted is far more than any stream of it needs.
+    if (ReadRegularFile(path, static_cast<size_t>(3 * MaxPicturePixels), out) != WholeFile::Read) return false;
+    return !out.empty();
 }
 
 }  // namespace

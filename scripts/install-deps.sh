@@ -10,9 +10,12 @@ packages=(
   libturbojpeg0-dev libjpeg62-turbo-dev
   libsdl2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool x11-utils imagemagick sox
+  libxcb1-dev
+  xvfb xauth xdotool x11-utils imagemagick sox
+  qt6-wayland weston
   fonts-dejavu-core fonts-dancingscript fonts-comic-neue fonts-tlwg-purisa
   fontconfig
+  dpkg-dev file lintian appstream desktop-file-utils
 )
 
 missing=()

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
+#include <cstdio>
 #include <system_error>
 
+#include "board/regular_file.h"
+#include "render/picture_density.h"
 #include "shell/shell_texts.h"
 
 namespace tarnwick {
@@ -62,21 +64,27 @@ std::vector<std::string> ScanDirectory(const fs::path& dir, std::string_view ext
         std::error_code fec;
         if (!e.is_regular_file(fec)) continue;
         std::string name = e.path().filename().string();
-        if (EndsWithNoCase(name, extension)) names.push_back(std::move(name));
+        // A "name@2x.ext" file is the sharper drawing of "name.ext", not an entry of its own.
+        if (EndsWithNoCase(name, extension) && !IsDoubleDensityName(name)) names.push_back(std::move(name));
     }
     std::sort(names.begin(), names.end());
     return names;
 }
 
 bool ReadFirstLine(const fs::path& file, std::string& line) {
-    std::ifstream in(file, std::ios::binary);
+    // The listing saw a regular file, but the name may stand for something else by now.
+    std::FILE* in = OpenRegularStream(file.string());
     if (!in) return false;
-    line.clear();
-    char c;
+    std::string text;
+    int c;
     // A line ends at a carriage return or a line feed, so a caption never carries a line end
     // into the menu, the title or the settings record.
-    while (line.size() < FirstLineLimit && in.get(c) && c != '\n' && c != '\r') line.push_back(c);
-    line = Cut(std::move(line));
+    while (text.size() < FirstLineLimit && (c = std::fgetc(in)) != EOF && c != '\n' && c != '\r')
+        text.push_back(static_cast<char>(c));
+    const bool failed = std::ferror(in) != 0;
+    std::fclose(in);
+    if (failed) return false;
+    line = Cut(std::move(text));
     return true;
 }
 

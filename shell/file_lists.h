@@ -41,7 +41,7 @@ struct FileLists {
 std::vector<std::string> ScanDirectory(const std::filesystem::path& dir, std::string_view extension);
 
 // The first line of a file without its line end, at most FirstLineLimit characters read and
-// ListEntryLimit kept; false when the file cannot be opened.
+// ListEntryLimit kept; false when the file cannot be opened or read, or is no regular file.
 bool ReadFirstLine(const std::filesystem::path& file, std::string& line);
 
 // Builds the three lists from `dir`. Reports every problem in a message box; false when the game

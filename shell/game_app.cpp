@@ -9,6 +9,7 @@
 
 #include "board/game_state.h"
 #include "shell/game_window.h"
+#include "shell/window_title.h"
 #include "shell/wiring.h"
 
 namespace tarnwick {
@@ -19,6 +20,7 @@ int GameApp::Run(int argc, char** argv) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     QApplication app(argc, argv);
     QApplication::setApplicationName("tarnwick");
+    InstallEmptyTitleKeeper();
     wiring::InitResources();
     auto g = std::make_unique<GameState>();
     int result = 0;

@@ -253,6 +253,11 @@ std::string FacePictureName(const std::string& tilesetFile) {
     return tilesetFile.substr(0, tilesetFile.find('.')) + ".f1";
 }
 
+bool IsRegularFile(const char* name) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(name, ec);
+}
+
 }  // namespace
 
 bool GameWindow::StartUp() {
@@ -276,11 +281,14 @@ bool GameWindow::StartUp() {
     g_.mainWindow = this;
 
     ReadSettings(g_, lists_.LayoutName(g_.layoutIndex));
-    if (g_.tilesetPath[0] == '\0') {
+    if (g_.tilesetImagePath[0] == '\0') CopyPath(g_.tilesetImagePath, FacePictureName(g_.tilesetPath).c_str());
+    // A record may name a tileset, or a face picture, that is no longer here: the game then
+    // plays with the first tileset, without a word. The record stays as it is until the player
+    // next changes an option.
+    if (g_.tilesetPath[0] == '\0' || !IsRegularFile(g_.tilesetPath) || !IsRegularFile(g_.tilesetImagePath)) {
         CopyPath(g_.tilesetPath, lists_.tilesets.files[0].c_str());
         CopyPath(g_.tilesetImagePath, FacePictureName(lists_.tilesets.files[0]).c_str());
     }
-    if (g_.tilesetImagePath[0] == '\0') CopyPath(g_.tilesetImagePath, FacePictureName(g_.tilesetPath).c_str());
     if (g_.backgroundPath[0] == '\0' && lists_.backgrounds.Count() > 0)
         CopyPath(g_.backgroundPath, lists_.backgrounds.files[0].c_str());
 
@@ -290,7 +298,13 @@ bool GameWindow::StartUp() {
     // Without a window manager a maximize request does nothing, so the window asks for the
     // screen's whole work area itself first.
     if (QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
-    showMaximized();
+    // A Wayland compositor holds a maximized window to the size it configured: a buffer of the
+    // design size drawn while maximized is a protocol error that ends the connection. There the
+    // window opens unmaximized at the work area's size, so the size rule can shrink it as it must.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        show();
+    else
+        showMaximized();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     NewGame();
@@ -401,13 +415,7 @@ void GameWindow::RunCommand(int id) {
     case cmd::Training: wiring::StartTraining(g_, *this); break;
     case cmd::DemoFast:
     case cmd::DemoNormal:
-        g_.demoDelayMs = 100;
-        RunCommand(cmd::Demo);
-        break;
-    case cmd::DemoSlow:
-        g_.demoDelayMs = 1000;
-        RunCommand(cmd::Demo);
-        break;
+    case cmd::DemoSlow: wiring::RunDemoAtSpeed(g_, *this, id); break;
     case cmd::Demo: wiring::RunDemo(g_, *this); break;
     case cmd::Restart: wiring::Restart(g_, *this); break;
     case cmd::SaveGame: wiring::SaveGame(g_, *this, tileset_, this); break;
@@ -528,7 +536,8 @@ void GameWindow::SnapNow() {
     // Outer size 1024 by 768 at the top-left corner of the screen, frame included.
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
     const QSize frame = frameGeometry().size() - geometry().size();
-    move(0, 0);
+    // A Wayland client cannot place its own window: the size rule holds, the compositor places it.
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) move(0, 0);
     resize(DesignWidth - frame.width(), DesignHeight - frame.height());
 }
 

@@ -5,12 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <system_error>
 #include <vector>
 
+#include "board/regular_file.h"
 #include "shell/shell_texts.h"
 
 namespace tarnwick {
@@ -20,15 +18,11 @@ namespace fs = std::filesystem;
 namespace {
 
 // The complete lines of a file, without their line feeds; a last line without one is dropped.
+// False when the file cannot be read whole: missing, no regular file (a FIFO would block), longer
+// than the limit, or a read failed.
 bool ReadLines(const fs::path& file, std::vector<std::string>& lines) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    // Read in chunks: a failed read (a directory in place of the file) sets the bad bit, where a
-    // stream buffer iterator would throw.
     std::string text;
-    char chunk[16384];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) text.append(chunk, static_cast<size_t>(in.gcount()));
-    if (in.bad()) return false;
+    if (ReadRegularFile(file.string(), SettingsFileLimit, text) != WholeFile::Read) return false;
     size_t start = 0;
     for (size_t nl = text.find('\n'); nl != std::string::npos; nl = text.find('\n', start)) {
         lines.push_back(text.substr(start, nl - start));
@@ -52,9 +46,10 @@ bool WriteAll(int fd, const std::string& data) {
     return true;
 }
 
-// Writes `data` to `file` and flushes it to disk before closing.
+// Writes `data` to `file` and flushes it to disk before closing. The open does not block, so a
+// FIFO in the temporary file's place fails at once instead of waiting for a reader.
 bool WriteDurably(const fs::path& file, const std::string& data) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     bool ok = WriteAll(fd, data) && ::fsync(fd) == 0;
     if (::close(fd) != 0) ok = false;

@@ -11,6 +11,8 @@ namespace tarnwick {
 
 inline constexpr size_t SettingsLineLimit = 1999;
 inline constexpr size_t SettingsFieldLimit = 999;
+// The file is read whole: room for 500 records of the longest kind. A longer file is not read.
+inline constexpr size_t SettingsFileLimit = 1 << 20;
 
 // The record for one layout as it stands in the file.
 struct SettingsRecord {

@@ -4,7 +4,10 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstring>
+
+#include "board/regular_file.h"
 
 namespace tarnwick {
 
@@ -53,7 +56,15 @@ void SoundPlayer::Play(const std::string& file) {
     SDL_AudioSpec wave;
     Uint8* waveBytes = nullptr;
     Uint32 waveLength = 0;
-    if (SDL_LoadWAV(file.c_str(), &wave, &waveBytes, &waveLength) == nullptr) return;
+    // Only a regular file is played: a FIFO named like a sound would hold the game on its open.
+    std::FILE* in = OpenRegularStream(file);
+    if (in == nullptr) return;
+    SDL_RWops* source = SDL_RWFromFP(in, SDL_TRUE);
+    if (source == nullptr) {
+        std::fclose(in);
+        return;
+    }
+    if (SDL_LoadWAV_RW(source, 1, &wave, &waveBytes, &waveLength) == nullptr) return;
     if (waveLength == 0 || waveLength > kMaxWaveBytes) {
         SDL_FreeWAV(waveBytes);
         return;

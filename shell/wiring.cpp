@@ -37,6 +37,7 @@ void Undo(GameState& g, GameHost& host) { tarnwick::Undo(g, host); }
 void Hint(GameState& g, GameHost& host) { tarnwick::Hint(g, host); }
 void Restart(GameState& g, GameHost& host) { tarnwick::Restart(g, host); }
 void RunDemo(GameState& g, GameHost& host) { tarnwick::RunDemo(g, host); }
+void RunDemoAtSpeed(GameState& g, GameHost& host, int command) { tarnwick::RunDemoAtSpeed(g, host, command); }
 void StartTraining(GameState& g, GameHost& host) { tarnwick::StartTraining(g, host); }
 void BoardClick(GameState& g, GameHost& host, int x, int y) { OnBoardClick(g, host, x, y); }
 

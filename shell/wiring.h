@@ -25,6 +25,8 @@ void Undo(GameState& g, GameHost& host);
 void Hint(GameState& g, GameHost& host);
 void Restart(GameState& g, GameHost& host);
 void RunDemo(GameState& g, GameHost& host);
+// The demo at the speed its menu command names.
+void RunDemoAtSpeed(GameState& g, GameHost& host, int command);
 void StartTraining(GameState& g, GameHost& host);
 void BoardClick(GameState& g, GameHost& host, int x, int y);
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "board/rules.h"
+#include "tests/board/literal_rules.h"
 
 namespace tarnwick::testing {
 namespace {
@@ -27,14 +27,14 @@ void Scan(GameState& g) {
             for (int32_t l = 0; l < layer && supported; ++l)
                 for (int32_t b = 0; b < Slots(g, l); ++b)
                     if (g.dealtMark[l][b] == 0 &&
-                        (CornerInside(g.tiles[l][b], t) || SameColumnOverlap(g.tiles[l][b], t))) {
+                        (literal::CornerInside(g.tiles[l][b], t) || literal::SameColumnOverlap(g.tiles[l][b], t))) {
                         supported = false;
                         break;
                     }
             if (!supported) continue;
             // 3. the second tile does not rest on the first
-            const TileSlot& f = second ? g.At(g.dealFirst) : t;
-            if (second && (CornerInside(f, t) || SameColumnOverlap(f, t))) continue;
+            const TileSlot& f = second ? literal::Slot(g, g.dealFirst) : t;
+            if (second && (literal::CornerInside(f, t) || literal::SameColumnOverlap(f, t))) continue;
             // 4. extends its row's placed run
             int32_t lo = -1, hi = g.boardWidth - 1;
             if (g.halvesRule != 0 && layer >= 2) {
@@ -48,14 +48,14 @@ void Scan(GameState& g) {
             int32_t least = 0, greatest = 0;
             for (int32_t b = 0; b < Slots(g, layer); ++b) {
                 const TileSlot& o = g.tiles[layer][b];
-                if (b == s || g.dealtMark[layer][b] == 0 || !DealRow(t, o) || o.x < lo || o.x > hi) continue;
+                if (b == s || g.dealtMark[layer][b] == 0 || !literal::DealRow(t, o) || o.x < lo || o.x > hi) continue;
                 if (!any || o.x < least) least = o.x;
-                if (!any || o.right() > greatest) greatest = o.right();
+                if (!any || literal::Right(o) > greatest) greatest = literal::Right(o);
                 any = true;
             }
             if (any) {
                 const int32_t runLeft = std::min(hi, least), runRight = std::max(lo, greatest);
-                if (!(Dist(t.x, runRight) < 5 || Dist(t.right(), runLeft) < 5)) continue;
+                if (!(Dist(t.x, runRight) < 5 || Dist(literal::Right(t), runLeft) < 5)) continue;
             }
             // 5. the second tile keeps away from the first
             if (second) {
@@ -63,9 +63,9 @@ void Scan(GameState& g) {
                     if (Dist(t.x, f.x) < 5 && Dist(t.y, f.y) < 5) continue;
                 } else {
                     if (g.dealFirst.slot == s) continue;
-                    if (DealRow(t, f)) {
-                        const int64_t r = static_cast<int64_t>(f.x) - t.right();
-                        const int64_t l = static_cast<int64_t>(t.x) - f.right();
+                    if (literal::DealRow(t, f)) {
+                        const int64_t r = static_cast<int64_t>(f.x) - literal::Right(t);
+                        const int64_t l = static_cast<int64_t>(t.x) - literal::Right(f);
                         if (f.x > t.x && r >= 0 && r < 5) continue;
                         if (f.x < t.x && l >= 0 && l < 5) continue;
                     }
@@ -96,7 +96,7 @@ bool DealLiteral(GameState& g, GameHost& host, const Tileset& ts, int32_t total,
     // 2.
     host.ShowDealProgress();
     host.StepDealProgress();
-    ChooseFaceKinds(g, host, ts, kindsA + kindsB);
+    literal::ChooseFaceKinds(g, host, ts, kindsA + kindsB);
     host.StepDealProgress();
     // 3.
     int32_t starts = 1, passes = 0;

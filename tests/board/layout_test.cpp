@@ -92,6 +92,52 @@ TEST_F(LayoutTest, RefusedFilesLeaveStateUntouched) {
     }
 }
 
+// The first line holds at most 998 characters before its line end; a carriage return before
+// the line feed is not one of them.
+TEST_F(LayoutTest, FirstLineLengthCountsCharactersBeforeTheLineEnd) {
+    struct Case {
+        int length;
+        const char* end;
+        bool accepted;
+    };
+    const Case cases[] = {{998, "\n", true}, {998, "\r\n", true}, {999, "\n", false}, {999, "\r\n", false}};
+    const std::string rest = "0 4\r\n2 2 0 0\r\n2 2 0 0\r\n1 4 0 0\r\n300 200 100\r\n0 0 0 48 66\r\n0 48 0 48 66\r\n"
+                             "0 0 66 48 66\r\n0 48 66 48 66\r\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.length) + (c.end[0] == '\r' ? " CR LF" : " LF"));
+        host.messages.clear();
+        g->layerTileCount[0] = 0;
+        EXPECT_EQ(LoadLayout(*g, host, Write("t.lev", std::string(static_cast<size_t>(c.length), 'a') + c.end + rest)),
+                  c.accepted);
+        EXPECT_EQ(host.messages.empty(), c.accepted);
+        EXPECT_EQ(g->layerTileCount[0], c.accepted ? 4 : 0);
+    }
+}
+
+// Each difficulty takes its own deal line and its own time allowance, all four deal fields.
+TEST_F(LayoutTest, DifficultyPicksItsDealLineAndTime) {
+    const std::string text = "T\n0 4\n2 2 0 0\n6 4 2 6\n9 2 4 8\n300 200 100\n"
+                             "0 0 0 48 66\n0 48 0 48 66\n0 0 66 48 66\n0 48 66 48 66\n";
+    struct Case {
+        int32_t difficulty;
+        int32_t a, b, c, d, seconds;
+    };
+    const Case cases[] = {{1, 2, 2, 0, 0, 300}, {2, 6, 4, 2, 6, 200}, {3, 9, 2, 4, 8, 100}};
+    const std::string path = Write("d.lev", text);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.difficulty);
+        g->difficulty = c.difficulty;
+        host.ticks = 1000;
+        ASSERT_TRUE(LoadLayout(*g, host, path));
+        EXPECT_EQ(g->faceKinds, c.a);
+        EXPECT_EQ(g->kindCopiesA, c.b);
+        EXPECT_EQ(g->kindsB, c.c);
+        EXPECT_EQ(g->kindCopiesB, c.d);
+        EXPECT_EQ(g->timeLimitSeconds, c.seconds);
+        EXPECT_EQ(g->deadlineTicks, 1000u + static_cast<uint32_t>(c.seconds) * 1000u);
+    }
+}
+
 TEST_F(LayoutTest, TooManyTilesInOneLayerIsRefused) {
     std::string text = "T\n0 202\n101 2 0 0\n101 2 0 0\n101 2 0 0\n1 1 1\n";
     for (int i = 0; i < 201; ++i) text += "0 " + std::to_string(i % 20 * 50) + " " + std::to_string(i / 20 * 70) + " 48 66\n";

@@ -1,8 +1,10 @@
 // The pair search done literally, as a reference for the fast one: every candidate pair tests
-// both of its tiles from scratch, in the scan order the game's search must reproduce.
+// both of its tiles from scratch, in the scan order the game's search must reproduce, with the
+// rules written out independently of the game's.
 #pragma once
 
-#include "board/rules.h"
+#include "board/game_state.h"
+#include "tests/board/literal_rules.h"
 
 namespace tarnwick::testing {
 
@@ -15,7 +17,8 @@ inline bool FindPairLiteral(const GameState& g, TilePair& out) {
                 for (int sb = 0; sb < g.layerTileCount[lb]; ++sb) {
                     const TileRef b{lb, sb};
                     if (a == b || g.At(a).present != 1 || g.At(b).present != 1) continue;
-                    if (IsFree(g, a) && IsFree(g, b) && FacesEqual(g, a, b) && ShareOpenSide(g, a, b)) {
+                    if (literal::IsFree(g, a) && literal::IsFree(g, b) && g.At(a).face == g.At(b).face &&
+                        literal::ShareOpenSide(g, a, b)) {
                         out = {a, b};
                         return true;
                     }

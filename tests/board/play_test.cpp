@@ -147,6 +147,52 @@ TEST(TurnFlow, SelectionCoveredAgainByUndoIsDropped) {
     EXPECT_EQ(g->tilesLeft, 5);
 }
 
+// An undo that brings back every neighbour of the selected tile leaves it uncovered but with no
+// open side. It stays selected and the turn runs as usual: a free partner of its face is refused
+// for want of a shared side, a blocked tile costs a point and keeps the selection.
+TEST(TurnFlow, SelectionClosedInByUndoStaysSelected) {
+    struct Case {
+        const char* name;
+        bool clickBlocked;
+        std::vector<std::string> events;
+        int32_t selected;
+    };
+    const Case cases[] = {
+        {"free tile of the same face", false, {S(SoundError), "repaint"}, 0},
+        {"blocked tile", true, {S(SoundError)}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A cross: the centre (face 5) with a tile on each side of it in its layer.
+        auto g = testing::EmptyGame();
+        const TileRef centre = PlaceTile(*g, 0, 140, 150, 5);
+        const TileRef left = PlaceTile(*g, 0, 100, 150, 1);
+        PlaceTile(*g, 0, 180, 150, 2);
+        const TileRef top = PlaceTile(*g, 0, 140, 100, 7);
+        PlaceTile(*g, 0, 140, 200, 3);
+        const TileRef topPartner = PlaceTile(*g, 0, 800, 500, 7);
+        const TileRef partner = PlaceTile(*g, 0, 800, 650, 5);
+        PlaceTile(*g, 1, 105, 160, 4, 30, 30);  // lies on the left tile
+        FakeHost host;
+        Click(*g, host, top);
+        Click(*g, host, topPartner);
+        Click(*g, host, centre);  // open at the top now
+        ASSERT_EQ(g->firstSelected, 1);
+        Undo(*g, host);
+        ASSERT_FALSE(Covered(*g, centre));
+        ASSERT_FALSE(IsFree(*g, centre));
+        host.events.clear();
+        Click(*g, host, c.clickBlocked ? left : partner);
+        EXPECT_EQ(host.events, c.events);
+        EXPECT_EQ(g->score, -1);
+        EXPECT_EQ(g->firstSelected, c.selected);
+        if (c.selected) {
+            EXPECT_EQ(g->firstPick, centre);
+        }
+        EXPECT_EQ(g->tilesLeft, 8);
+    }
+}
+
 // The last pair: win message, then the bonus for the seconds left at the difficulty's factor.
 TEST(TurnFlow, LastPairWinsWithTimeBonus) {
     struct Case {

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <utility>
+#include <vector>
 #include <random>
 
 #include "board/rules.h"
@@ -285,10 +286,33 @@ TEST_F(RulesTest, PainterQueries) {
     EXPECT_TRUE(NoTileJustAbove(*g, a));
 }
 
+// The game's free-tile and open-side rules give what the rules as written give, for every
+// present tile and every pair of present tiles of one face.
+void ExpectRulesAsWritten(const GameState& g, int board) {
+    using testing::literal::Side;
+    std::vector<TileRef> present;
+    for (int layer = 0; layer < g.layerCount; ++layer)
+        for (int s = 0; s < g.layerTileCount[layer]; ++s)
+            if (g.tiles[layer][s].present == 1) present.push_back({layer, s});
+    for (TileRef t : present) {
+        ASSERT_EQ(Covered(g, t), testing::literal::Covered(g, t)) << "board " << board;
+        ASSERT_EQ(OpenTop(g, t), testing::literal::Open(g, t, Side::Top)) << "board " << board;
+        ASSERT_EQ(OpenBottom(g, t), testing::literal::Open(g, t, Side::Bottom)) << "board " << board;
+        ASSERT_EQ(OpenLeft(g, t), testing::literal::Open(g, t, Side::Left)) << "board " << board;
+        ASSERT_EQ(OpenRight(g, t), testing::literal::Open(g, t, Side::Right)) << "board " << board;
+        ASSERT_EQ(IsFree(g, t), testing::literal::IsFree(g, t)) << "board " << board;
+        for (TileRef u : present) {
+            if (g.At(u).face != g.At(t).face) continue;
+            ASSERT_EQ(ShareOpenSide(g, t, u), testing::literal::ShareOpenSide(g, t, u)) << "board " << board;
+        }
+    }
+}
+
 // Random boards of every kind: one or many layers, tiles on coarse or fine grids, or in small
 // clusters whose members sit at the offsets where the side and covering tolerances flip; odd
 // sizes, random presence and faces. The fast search must return exactly the literal scan's pair,
-// at every step of playing the board out.
+// at every step of playing the board out, and agree with it that none is left at the end; both
+// ends, a cleared board and one stuck with tiles left, must come up often.
 TEST(PairSearch, FastSearchMatchesTheLiteralScan) {
     std::mt19937 rng(20261212);
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
@@ -299,7 +323,7 @@ TEST(PairSearch, FastSearchMatchesTheLiteralScan) {
     const int ySteps[] = {66, 66, 33, 11, 3};
     const int clusterDx[] = {0, 0, -38, -37, -39, 48, -48, 12, 11, 13, 24, 25, -24, -25, 47, 49, 1, -1, 2, -2};
     const int clusterDy[] = {0, 0, 66, -66, 65, -65, 67, -67, 33, -33, 1, -1};
-    int pairsCompared = 0, boardsWithoutPair = 0;
+    int pairsCompared = 0, cleared = 0, stuck = 0;
     for (int board = 0; board < 900; ++board) {
         auto g = std::make_unique<GameState>();
         g->boardWidth = boardWidths[pick(6)];
@@ -332,24 +356,31 @@ TEST(PairSearch, FastSearchMatchesTheLiteralScan) {
                 t.present = pick(100) < presentPercent ? 1 : 0;
             }
         }
-        for (int step = 0; step < 200; ++step) {
+        // Every step takes two present tiles, so the play-out ends within half the tiles.
+        for (int step = 0;; ++step) {
+            ASSERT_LE(step, MaxTiles / 2) << "board " << board;
+            if (step == 0) ExpectRulesAsWritten(*g, board);
             TilePair fast{{-9, -9}, {-9, -9}}, literal{{-9, -9}, {-9, -9}};
             const bool foundFast = FindPair(*g, fast);
             const bool foundLiteral = testing::FindPairLiteral(*g, literal);
             ASSERT_EQ(foundFast, foundLiteral) << "board " << board << " step " << step;
-            if (!foundLiteral) {
-                ++boardsWithoutPair;
-                break;
-            }
+            ASSERT_EQ(AnyPairLeft(*g), foundLiteral ? 1 : 0) << "board " << board << " step " << step;
+            if (!foundLiteral) break;
             ASSERT_EQ(fast, literal) << "board " << board << " step " << step;
             ++pairsCompared;
             g->At(literal.first).present = 0;
             g->At(literal.second).present = 0;
         }
+        int left = 0;
+        for (int layer = 0; layer < g->layerCount; ++layer)
+            for (int s = 0; s < g->layerTileCount[layer]; ++s) left += g->tiles[layer][s].present;
+        ExpectRulesAsWritten(*g, board);
+        (left == 0 ? cleared : stuck)++;
     }
-    // Many pairs found and every board played out to its end, or the comparison proves little.
+    // Many pairs found, and both ends reached many times, or the comparison proves little.
     EXPECT_GT(pairsCompared, 5000);
-    EXPECT_EQ(boardsWithoutPair, 900);
+    EXPECT_GT(cleared, 50);
+    EXPECT_GT(stuck, 50);
 }
 
 }  // namespace

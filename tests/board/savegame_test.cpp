@@ -15,6 +15,7 @@
 #include "board/commands.h"
 #include "board/layout.h"
 #include "board/savegame.h"
+#include "board/solver.h"
 #include "tests/support/fake_host.h"
 
 namespace tarnwick {
@@ -188,6 +189,29 @@ TEST_F(SaveGameTest, RoundTripRestoresTheGameAndSavesTheSameBytes) {
     EXPECT_EQ(host.messages[0].text, MsgNoRecordedSolution);
 }
 
+// A saved game holds every tile's face: when the full board can be cleared, the loaded game gets
+// an order for it, and demo and training replay it.
+TEST_F(SaveGameTest, LoadedClearableBoardGetsAnOrderForDemoAndTraining) {
+    for (int layer = 0; layer < g->layerCount; ++layer)
+        for (int k = 0; k < g->layerTileCount[layer]; ++k) g->tiles[layer][k].face = 0;
+    const std::string path = (dir / "game.twk").string();
+    ASSERT_TRUE(SaveGame(*g, host, path));
+    auto loaded = FreshState();
+    ASSERT_TRUE(LoadGame(*loaded, host, *tileset, path));
+    EXPECT_EQ(loaded->solutionStale, 0);
+    ASSERT_EQ(loaded->solutionPairCount, 5);
+    EXPECT_TRUE(ReplayClears(*loaded, RecordedOrder(*loaded)));
+    // The board is the saved one, two tiles still off, whatever the solver did.
+    EXPECT_EQ(loaded->tiles[0][1].present, 0);
+    EXPECT_EQ(loaded->tiles[0][6].present, 0);
+    EXPECT_EQ(loaded->tilesLeft, 8);
+    host.messages.clear();
+    RunDemo(*loaded, host);
+    EXPECT_TRUE(host.messages.empty());
+    StartTraining(*loaded, host);
+    EXPECT_EQ(loaded->trainingActive, 1);
+}
+
 TEST_F(SaveGameTest, NothingSavedWithoutAGameOrDuringTrainingOrDemo) {
     struct Case {
         const char* name;
@@ -291,6 +315,34 @@ TEST_F(SaveGameTest, PathOf263CharactersIsTakenAnd264Refused) {
     EXPECT_NE(host.messages[0].text.find("longer than 263"), std::string::npos);
 }
 
+// The time left must lie within the allowance of the saved difficulty (300, 200 and 100 s here),
+// both ends included.
+TEST_F(SaveGameTest, TimeLeftIsBoundByTheAllowanceOfTheSavedDifficulty) {
+    std::vector<std::string> lines = SavedLines();
+    ASSERT_EQ(lines.size(), 28u);
+    struct Case {
+        const char* difficulty;
+        const char* timeLeft;
+        bool loads;
+    };
+    const Case cases[] = {{"1", "0", true},       {"1", "300000", true}, {"1", "300001", false},
+                          {"2", "200000", true},  {"2", "250000", false}, {"3", "100000", true},
+                          {"3", "100001", false}, {"3", "-1", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.difficulty) + " " + c.timeLeft);
+        lines[4] = c.difficulty;
+        lines[7] = c.timeLeft;
+        const std::string path = Write("time.twk", Join(lines));
+        auto loaded = FreshState();
+        host.messages.clear();
+        EXPECT_EQ(LoadGame(*loaded, host, *tileset, path), c.loads);
+        EXPECT_EQ(host.messages.size(), c.loads ? 0u : 1u);
+        if (c.loads) {
+            EXPECT_EQ(loaded->clockTicks - loaded->clockStartTicks, static_cast<uint32_t>(std::stol(c.timeLeft)));
+        }
+    }
+}
+
 TEST_F(SaveGameTest, MalformedFilesAreRefusedAndChangeNothing) {
     const std::vector<std::string> good = SavedLines();
     ASSERT_EQ(good.size(), 28u);
@@ -329,6 +381,10 @@ TEST_F(SaveGameTest, MalformedFilesAreRefusedAndChangeNothing) {
     cases.push_back({"score beyond 32 bits", with(5, "-99999999999"), "\"-99999999999\", which is too large"});
     cases.push_back({"time beyond 32 bits", with(7, "2147483648"), "too large"});
     cases.push_back({"bare sign", with(6, "-"), "not a number"});
+    // Medium allows 200 s on this layout: the clock can hold neither less than 0 nor more.
+    cases.push_back({"time left negative", with(7, "-1"), "line 8 gives -1 milliseconds left on the clock, outside 0 to 200000"});
+    cases.push_back({"time left beyond the allowance", with(7, "200001"), "200001 milliseconds left"});
+    cases.push_back({"time left far beyond the allowance", with(7, "2147483647"), "outside 0 to 200000"});
     cases.push_back({"tiles left wrong", with(6, "10"), "gives 10 tiles left, but 8 tiles are on the board"});
     cases.push_back({"presence 2", with(8, "2"), "line 9 gives a tile's presence as 2"});
     cases.push_back({"presence -1", with(10, "-1"), "presence as -1"});

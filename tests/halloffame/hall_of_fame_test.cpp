@@ -5,11 +5,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -333,6 +335,91 @@ TEST_F(HallOfFameWindow, TitleAndPictureFollowTheClientSize) {
     fs::remove("rose.b");
     QImage bare = dialog.Compose(QSize(594, 445));
     EXPECT_EQ(bare.pixel(10, 300) & 0xFFFFFF, 0u);
+}
+
+// The title and the five headings, each at its place in its font and colour: the window's text
+// pixels are exactly those of the texts drawn alone.
+TEST_F(HallOfFameWindow, TitleAndHeadingsReadAsWritten) {
+    ScoreDisplay table;
+    HallOfFameDialog dialog(host, table, -1);
+    // The client area that the picture covers; the surface beyond it stays blank.
+    const QImage shot = dialog.Compose(QSize(640, 480)).copy(0, 0, 640, 480).convertToFormat(QImage::Format_RGB32);
+    QImage expected(shot.size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    {
+        QPainter p(&expected);
+        p.setRenderHint(QPainter::TextAntialiasing, false);
+        auto write = [&](const QFont& font, QRgb colour, int x, int top, const char* text) {
+            p.setFont(font);
+            p.setPen(QColor::fromRgb(colour));
+            p.drawText(QPoint(x, top + p.fontMetrics().ascent()), QString::fromLatin1(text));
+        };
+        write(HallOfFameTitleFont(), qRgb(0, 0, 0), (640 - 200) / 2, 50, "Hall of Fame");
+        const std::pair<int, const char*> headings[] = {
+            {20, "Nr."}, {70, "Name"}, {240, "Points"}, {330, "Time"}, {420, "Game"}};
+        for (const auto& [x, text] : headings) write(HallOfFameHeadingFont(), Highlight, x, 100, text);
+    }
+    int mismatched = 0, textPixels = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            for (QRgb colour : {qRgb(0, 0, 0), Highlight}) {
+                const bool inShot = (shot.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+                const bool inExpected = (expected.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+                mismatched += inShot != inExpected;
+                textPixels += inExpected;
+            }
+        }
+    }
+    EXPECT_EQ(mismatched, 0);
+    EXPECT_GT(textPixels, 300);
+}
+
+TEST_F(HallOfFameWindow, NameEntryGreetingAndPrompt) {
+    NameEntryDialog dialog;
+    std::vector<std::string> texts;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) texts.push_back(label->text().toStdString());
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(texts, (std::vector<std::string>{
+                         "                      CONGRATULATIONS!\n"
+                         "    You've got a high score, so you may figure in\n"
+                         "                            HALL OF FAME!",
+                         "Please type your name below:"}));
+}
+
+// On a screen with two device pixels per pixel the window is composed at that density: the picture
+// from "rose@2x.b" pixel for pixel (the ordinary one stretched when it is missing), the texts drawn
+// with twice the pixels, and the blank area beyond the picture where the doubled one lies.
+TEST_F(HallOfFameWindow, ComposedAtTheScreensDensity) {
+    ScoreDisplay table;
+    HallOfFameDialog dialog(host, table, -1);
+    QImage dense(1280, 960, QImage::Format_RGB32);
+    dense.fill(qRgb(40, 120, 200));
+    for (int y = 0; y < 960; ++y) dense.setPixel(301, y, qRgb(255, 255, 255));  // one device pixel wide
+    ASSERT_TRUE(dense.save("rose@2x.b", "JPEG", 100));
+
+    const QImage one = dialog.Compose(QSize(800, 600));
+    const QImage two = dialog.Compose(QSize(800, 600), 2);
+    ASSERT_EQ(two.size(), one.size() * 2);
+    EXPECT_EQ(two.devicePixelRatio(), 2.0);
+    EXPECT_NEAR(qBlue(two.pixel(20, 600)), 200, 8);
+    // The thin line kept, not stretched over its neighbours.
+    EXPECT_GT(qRed(two.pixel(301, 600)), qRed(two.pixel(303, 600)) + 120);
+    EXPECT_GT(qRed(two.pixel(301, 600)), qRed(two.pixel(299, 600)) + 120);
+    EXPECT_EQ(two.pixel(1400, 600) & 0xFFFFFF, 0u);   // beyond the 640-pixel picture
+    // The title's pixels cover about four times as many device pixels as at ratio 1.
+    auto dark = [](const QImage& image, int scale) {
+        int n = 0;
+        for (int y = 45 * scale; y < 90 * scale; ++y)
+            for (int x = 0; x < 600 * scale; ++x) n += qRed(image.pixel(x, y)) < 20 && qBlue(image.pixel(x, y)) < 20;
+        return n;
+    };
+    fs::remove("rose@2x.b");
+    const QImage stretched = dialog.Compose(QSize(800, 600), 2);
+    EXPECT_NEAR(qRed(stretched.pixel(20, 600)), qRed(Paper), 4);
+    const int a = dark(one, 1), b = dark(stretched, 2);
+    EXPECT_GT(a, 0);
+    EXPECT_GT(b, 3 * a);
+    EXPECT_LT(b, 5 * a);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 
+#include <cstdio>
 #include <fstream>
 
 #include "render/image_log.h"
@@ -124,6 +125,7 @@ TEST_F(Painter, SelectionAndHintMarks) {
     const TileRef a = AddTile(0, 100, 100, 48, 66, 2);
     const TileRef b = AddTile(0, 300, 100, 48, 66, 2);
     const TileRef c = AddTile(0, 500, 100, 48, 66, 4);
+    AddTile(0, 700, 100, 48, 66, 6);  // neither selected nor hinted
     g.layerShift = 0;
     g.firstSelected = 1;
     g.firstPick = c;
@@ -144,8 +146,47 @@ TEST_F(Painter, SelectionAndHintMarks) {
     for (auto [x, y] : {std::pair{502, 130}, {545, 130}, {520, 102}, {520, 163}})
         EXPECT_EQ(At(x, y), mark) << x << "," << y;
     EXPECT_EQ(At(520, 130), FacePixel(4, 20, 30));
-    // Unmarked tiles are plain.
-    EXPECT_EQ(At(103, 103), ~FacePixel(2, 3, 3) & 0xffffff);
+    // Each bevel is outlined in the base pen, on the tile's edge and 5 pixels in.
+    const QRgb basePen = BoardPainter::BasePenColour & 0xffffff;
+    for (auto [x, y] : {std::pair{500, 133}, {505, 133}, {548, 133}, {543, 133}, {524, 100}, {524, 105}, {524, 166},
+                        {524, 161}})
+        EXPECT_EQ(At(x, y), basePen) << x << "," << y;
+    // The unmarked tile is plain: its face, its black frame.
+    EXPECT_EQ(At(703, 103), FacePixel(6, 3, 3));
+    EXPECT_EQ(At(720, 130), FacePixel(6, 20, 30));
+    EXPECT_EQ(At(700, 130), 0u);
+}
+
+// Hint, demo and training each draw an arrow between their pair's centres over a shadow moved up
+// and left by the layer step: old AND NOT grey where only the shadow lies.
+TEST_F(Painter, PairArrowsWithTheirShadows) {
+    const TileRef a = AddTile(0, 100, 300, 48, 66, 2);
+    const TileRef b = AddTile(0, 400, 300, 48, 66, 2);
+    AddTile(0, 250, 300, 48, 66, 5);  // under the middle of the arrow
+    struct Case {
+        const char* name;
+        int hint, demo, training;
+        bool arrow;
+    };
+    const Case cases[] = {{"hint", 1, 0, 0, true},
+                          {"demo", 0, 1, 0, true},
+                          {"training", 0, 0, 1, true},
+                          {"none", 0, 0, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g.hintShown = c.hint;
+        g.hintPair = {a, b};
+        g.demoRunning = c.demo;
+        g.trainingActive = c.training;
+        g.guidePair = {a, b};
+        g.fullRedraw = 1;
+        ASSERT_EQ(Paint(), PaintResult::Board);
+        ASSERT_EQ(g.layerStep, 6);
+        // Centres (124, 333) and (424, 333); the shadow's shaft spans y 322 to 331, the arrow's 328 to 337.
+        const QRgb onlyShadow = FacePixel(5, 20, 25), onlyArrow = FacePixel(5, 20, 35);
+        EXPECT_EQ(At(270, 325), c.arrow ? (onlyShadow & 0x555555) : onlyShadow);
+        EXPECT_EQ(At(270, 335), c.arrow ? (BoardPainter::MarkColour & 0xffffff) : onlyArrow);
+    }
 }
 
 TEST_F(Painter, PairArrowPointsAndDrawing) {
@@ -266,6 +307,45 @@ TEST_F(Painter, HoverLabelOnTheWindowOnly) {
 
     g.titleUpdating = 1;  // while the title is rewritten the board is painted instead
     EXPECT_EQ(Paint(), PaintResult::Board);
+}
+
+// The label box is tw by th pixels from its corner: its outline's right column and bottom row
+// are the last ones inside, on either side of the pointer.
+TEST_F(Painter, HoverLabelBoxIsTheTextSize) {
+    const TileRef t = AddTile(0, 100, 600, 48, 66, 2);
+    ASSERT_EQ(Paint(), PaintResult::Board);
+    const QImage before = window.copy();
+    std::snprintf(ts.entries[3].name, sizeof ts.entries[3].name, " ? ");  // blank at both ends: no glyph on the edges
+    g.hoverHighlight = 1;
+    g.hoverTile = t;
+    g.pointerY = 320;
+    const QFontMetrics fm(BoardPainter::HoverLabelFont(), &window);
+    const int tw = fm.horizontalAdvance(QStringLiteral(" ? ")), th = fm.height();
+    ASSERT_GT(tw, 4);
+    struct Case {
+        int pointerX;
+        int left;
+    };
+    const Case cases[] = {{905, 905}, {1004, 1004 - tw}};
+    const QRgb pen = BoardPainter::LabelPenColour & 0xffffff;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pointerX);
+        window = before;
+        g.pointerX = c.pointerX;
+        ASSERT_EQ(Paint(), PaintResult::Label);
+        const QRect box(c.left, 320 - 10, tw, th);
+        const int midX = box.left() + tw / 2, midY = box.top() + th / 2;
+        auto px = [&](int x, int y) { return Rgb(window.pixel(x, y)); };
+        EXPECT_EQ(px(box.left(), midY), pen);
+        EXPECT_EQ(px(box.right(), midY), pen);
+        EXPECT_EQ(px(midX, box.top()), pen);
+        EXPECT_EQ(px(midX, box.bottom()), pen);
+        EXPECT_EQ(px(box.left() - 1, midY), 0u);
+        EXPECT_EQ(px(box.right() + 1, midY), 0u);
+        EXPECT_EQ(px(midX, box.top() - 1), 0u);
+        EXPECT_EQ(px(midX, box.bottom() + 1), 0u);
+        EXPECT_EQ(px(box.left() + 2, midY), BoardPainter::LabelBrushColour & 0xffffff);
+    }
 }
 
 // A message box runs its own event loop, where another paint may be asked for: that paint must

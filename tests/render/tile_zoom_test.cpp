@@ -76,6 +76,19 @@ TEST_F(Zoom, LeavingOrClickingElsewhereCloses) {
     }
 }
 
+// The popup is the active window from the moment it opens and holds the mouse until it closes,
+// so every click reaches it as a click on an active window: a click that would first activate
+// it cannot happen, and the window has no handling for one.
+TEST_F(Zoom, ActiveFromTheMomentItOpens) {
+    mainWindow.show();
+    TileZoomWindow zoom(g, ts, &mainWindow);
+    zoom.open();
+    EXPECT_EQ(QApplication::activePopupWidget(), &zoom);
+    EXPECT_TRUE(zoom.isActiveWindow());
+    zoom.done(1);
+    mainWindow.hide();
+}
+
 TEST_F(Zoom, OnlyRealTilesHaveATarget) {
     EXPECT_TRUE(TileZoomWindow::HasTarget(g, ts));
     for (TileRef t : {TileRef{-1, -1}, TileRef{0, 1}, TileRef{1, 0}, TileRef{25, 0}}) {

@@ -1,6 +1,7 @@
 // The one-second tick: countdown, title text and the resting-pointer label.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "shell/clock_title.h"
@@ -76,8 +77,16 @@ TEST(Hover, LabelAfterThreeRestingTicksGoneOnMove) {
     g->tiles[0][0] = TileSlot{100, 100, 48, 66, 0, 1};
     g->layerStep = 0;
     int redraws = 0;
-    auto redraw = [&] { ++redraws; };
+    bool tickInsideRedraw = false;
     std::string title;
+    // The labelling redraw may run a message loop of its own, in which the next tick arrives.
+    std::function<void()> redraw = [&] {
+        ++redraws;
+        if (tickInsideRedraw) {
+            tickInsideRedraw = false;
+            ClockTick(*g, "Square", redraw, title);
+        }
+    };
 
     // Resting on empty table never labels anything.
     PointerMoved(*g, 10, 10, redraw);
@@ -89,17 +98,16 @@ TEST(Hover, LabelAfterThreeRestingTicksGoneOnMove) {
     ClockTick(*g, "Square", redraw, title);
     ClockTick(*g, "Square", redraw, title);
     EXPECT_EQ(g->hoverHighlight, 0);
+    const uint32_t clockBefore = g->clockTicks;
+    tickInsideRedraw = true;
     ClockTick(*g, "Square", redraw, title);
     EXPECT_EQ(g->hoverHighlight, 1);
     EXPECT_EQ(g->hoverTile, (TileRef{0, 0}));
     EXPECT_EQ(redraws, 1);
-
-    // A tick inside a redraw leaves the hover bookkeeping alone.
-    g->tickBusy = 1;
-    const int before = g->hoverTicks;
-    ClockTick(*g, "Square", redraw, title);
-    EXPECT_EQ(g->hoverTicks, before);
-    g->tickBusy = 0;
+    // The nested tick counted the clock down but left the hover step that was running alone.
+    EXPECT_EQ(g->clockTicks, clockBefore - 2000u);
+    EXPECT_EQ(g->hoverTicks, 3);
+    EXPECT_EQ(g->hoverRecheck, 1);
 
     PointerMoved(*g, 111, 110, redraw);
     EXPECT_EQ(g->hoverHighlight, 0);

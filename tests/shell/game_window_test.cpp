@@ -207,6 +207,40 @@ TEST_F(WindowTest, SettingsRecordAppliedAtStartUp) {
     EXPECT_EQ(g->clockTicks - g->clockStartTicks, 30000u);
 }
 
+// A record naming a tileset or face picture that is gone: the game starts on the first tileset
+// without a message and leaves the record as it was.
+TEST_F(WindowTest, RecordedTilesetGoneStartsWithTheFirst) {
+    struct Case {
+        const char* name;
+        const char* record;
+        const char* removed;
+    };
+    const Case cases[] = {
+        {"tileset gone", "Small Square#gone.til#gone.f1##2\n", nullptr},
+        {"picture gone", "Small Square#stone.til#stone.f1##2\n", "stone.f1"},
+        {"other picture named", "Small Square#stone.til#nothing.f1##2\n", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::TempWorkDir here;
+        here.Standard();
+        here.Write("dav.dat", c.record);
+        if (c.removed) fs::remove(here.Path() / c.removed);
+        watch.boxes.clear();
+        g = std::make_unique<GameState>();
+        ASSERT_TRUE(Start());
+        EXPECT_EQ(watch.Texts(), std::vector<std::string>{});
+        EXPECT_EQ(g->gameStarted, 1);
+        EXPECT_EQ(g->tilesLeft, 4);
+        EXPECT_STREQ(g->tilesetPath, "Garden.TIL");
+        EXPECT_STREQ(g->tilesetImagePath, "Garden.f1");
+        EXPECT_EQ(g->difficulty, 2);
+        EXPECT_TRUE(Checked(10000));
+        EXPECT_EQ(here.Read("dav.dat"), c.record);
+        w.reset();
+    }
+}
+
 TEST_F(WindowTest, KeyInOtherLetterCaseIsAnotherLayout) {
     dir.Standard();
     dir.Write("dav.dat", "small square#stone.til#stone.f1#dusk.b1#2\n");
@@ -379,24 +413,52 @@ TEST_F(WindowTest, FirstSizeLargerThanTheBoardMovesTheWindow) {
     EXPECT_EQ(w->frameGeometry(), QRect(0, 0, 1024, 768));
 }
 
-TEST_F(WindowTest, EnterAndEscapeNeverClose) {
+// The window takes Enter, Return and Escape itself, so they go no further: only Escape during a
+// demo does anything, it ends the demo.
+TEST_F(WindowTest, EnterReturnAndEscapeAreTakenByTheWindow) {
     dir.Standard();
     ASSERT_TRUE(Start());
-    for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(w->Board(), &press);
-        QApplication::processEvents();
-        EXPECT_TRUE(w->isVisible()) << key;
-        EXPECT_EQ(w->RunResult(), -2) << key;
+    struct Case {
+        int key;
+        int32_t demoBefore, demoAfter;
+    };
+    const Case cases[] = {{Qt::Key_Return, 0, 0}, {Qt::Key_Enter, 0, 0}, {Qt::Key_Escape, 0, 0},
+                          {Qt::Key_Return, 1, 1}, {Qt::Key_Escape, 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.key) + " demo " + std::to_string(c.demoBefore));
+        g->demoRunning = c.demoBefore;
+        const int32_t score = g->score, left = g->tilesLeft;
+        QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
+        press.ignore();
+        QApplication::sendEvent(w.get(), &press);
+        EXPECT_TRUE(press.isAccepted());
+        EXPECT_EQ(g->demoRunning, c.demoAfter);
+        EXPECT_EQ(g->score, score);
+        EXPECT_EQ(g->tilesLeft, left);
+        EXPECT_EQ(w->RunResult(), -2);
     }
-    // Escape ends a running demo.
-    g->demoRunning = 1;
-    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(w->Board(), &esc);
-    EXPECT_EQ(g->demoRunning, 0);
-
+    g->demoRunning = 0;
     w->OnCommand(cmd::Exit);
     EXPECT_EQ(w->RunResult(), 1);
+}
+
+// Each demo entry of the menu runs the demo at its own speed.
+TEST_F(WindowTest, DemoMenuSpeeds) {
+    dir.Standard();
+    ASSERT_TRUE(Start());
+    watch.answer = QMessageBox::Yes;
+    const std::pair<int, int32_t> cases[] = {{cmd::DemoFast, 100}, {cmd::DemoSlow, 1000}, {cmd::DemoNormal, 100}};
+    for (const auto& [id, delay] : cases) {
+        SCOPED_TRACE(id);
+        g->demoDelayMs = 7;
+        // A click is waiting, so the demo asks at once whether to end and ends on "Yes".
+        QCoreApplication::postEvent(w->Board(), new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5),
+                                                                 QPointF(5, 5), Qt::LeftButton, Qt::LeftButton,
+                                                                 Qt::NoModifier));
+        w->Action(id)->trigger();
+        EXPECT_EQ(g->demoDelayMs, delay);
+        EXPECT_EQ(g->demoRunning, 0);
+    }
 }
 
 // During the demo only a waiting left click on the board is taken; a key pressed meanwhile waits

@@ -12,9 +12,11 @@
 #include <utility>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "shell/sound_player.h"
+#include "tests/support/fifo_guard.h"
 
 namespace tarnwick {
 namespace {
@@ -103,6 +105,22 @@ TEST_F(SoundPlayerTest, MissingOrUnreadableFilesPlayNothing) {
     // The player is still usable afterwards.
     const std::string good = Write("ok.wav", MakeWave(22050, 16, 100));
     EXPECT_GE(Millis([&] { player.Play(good); }), 80.0);
+}
+
+// Something other than a regular file named like a sound plays nothing and never holds the game:
+// a FIFO without a writer, a directory, a device.
+TEST_F(SoundPlayerTest, SpecialFilesPlayNothingWithoutBlocking) {
+    SoundPlayer player;
+    const std::string fifo = (dir / "fifo.wav").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_directory(dir / "folder.wav");
+    fs::create_symlink("/dev/null", dir / "device.wav");
+    testing::FifoGuard guard({fifo});
+    for (const char* name : {"fifo.wav", "folder.wav", "device.wav"}) {
+        SCOPED_TRACE(name);
+        const std::string path = (dir / name).string();
+        EXPECT_TRUE(guard.ReturnsAtOnce([&] { player.Play(path); }));
+    }
 }
 
 TEST_F(SoundPlayerTest, NoAudioDeviceIsSilence) {
