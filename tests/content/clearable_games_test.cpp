@@ -125,7 +125,9 @@ TEST(ClearableGamesTest, EveryNewGameCanBeClearedAndDemoAndTrainingStayLegal) {
 // clear about one time in three; the new game must deal again and land on a clearable board,
 // the same one for the same random state and tick source.
 TEST(ClearableGamesTest, DeadDealIsDealtAgainTheSameWayEveryTime) {
-    const std::string layout = (testing::GameDataDir() / "twins.lev").string();
+    // A board of two-row blocks with faces of two copies, whose literal deals are often dead; the
+    // bundled layouts are made so that they seldom are.
+    const std::string layout = std::string(TARNWICK_CONTENT_FIXTURES) + "/two_row_ridge.lev";
     Tileset tileset;
     ASSERT_TRUE(ReadTilesetFile(tileset, *std::make_unique<NullHost>(), BundledFiles(".til").front().string()));
     // Find a random state whose literal deal is dead.
