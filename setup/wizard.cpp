@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -146,13 +147,31 @@ QByteArray PictureBytes(const QString& path)
     return bytes;
 }
 
+QImage LoadPicture(const QString& path, qreal deviceRatio)
+{
+    // On a scaled screen the picture drawn at twice the resolution ("name@2x.png" beside it) is
+    // shown at the same size, so it stays sharp; without it the ordinary picture is used.
+    if (deviceRatio > 1.0) {
+        const int slash = static_cast<int>(path.lastIndexOf(QLatin1Char('/')));
+        const int dot = static_cast<int>(path.lastIndexOf(QLatin1Char('.')));
+        QString dense = path;
+        dense.insert(dot > slash + 1 ? dot : static_cast<int>(path.size()), QStringLiteral("@2x"));
+        QImage image = QImage::fromData(PictureBytes(dense));
+        if (!image.isNull()) {
+            image.setDevicePixelRatio(2.0);
+            return image;
+        }
+    }
+    return QImage::fromData(PictureBytes(path));
+}
+
 void LoadPictures(WizardState& state)
 {
     const QString dir = state.sourceDirectory + QLatin1Char('/');
-    state.pageImage = QImage::fromData(PictureBytes(dir + FileOfEntry(state.strings.At(36))));
-    state.progressImage = QImage::fromData(PictureBytes(dir + FileOfEntry(state.strings.At(37))));
-    state.welcomeIcon = QPixmap();
-    state.welcomeIcon.loadFromData(PictureBytes(dir + FileOfEntry(state.strings.At(38))));
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    state.pageImage = LoadPicture(dir + FileOfEntry(state.strings.At(36)), ratio);
+    state.progressImage = LoadPicture(dir + FileOfEntry(state.strings.At(37)), ratio);
+    state.welcomeIcon = QPixmap::fromImage(LoadPicture(dir + FileOfEntry(state.strings.At(38)), ratio));
 }
 
 // ---- Welcome page -------------------------------------------------------------------------------

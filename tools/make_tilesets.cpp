@@ -605,11 +605,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
-    bool ok = WriteTileset(out, "garden", "Garden suits", GardenFaces(), LargeFaces, DrawIvory);
-    ok = WriteTileset(out, "tokens", "Tokens", TokenFaces(), LargeFaces, DrawIvory) && ok;
-    // The new tilesets' names sort after "garden", so the game still starts with Garden suits.
-    ok = WriteTileset(out, "largeprint", "Large print", LargePrintFaces(), HundredFaces, DrawPaper) && ok;
-    ok = WriteTileset(out, "heraldry", "Heraldic banners", BannerFaces(), HundredFaces, DrawBannerGround) && ok;
+    // Each tileset at both densities: "name.f1" with its ".til", and "name@2x.f1" for scaled screens.
+    bool ok = true;
+    for (double scale : {1.0, 2.0}) {
+        ok = WriteTileset(out, "garden", "Garden suits", GardenFaces(), LargeFaces, DrawIvory, scale) && ok;
+        ok = WriteTileset(out, "tokens", "Tokens", TokenFaces(), LargeFaces, DrawIvory, scale) && ok;
+        // The new tilesets' names sort after "garden", so the game still starts with Garden suits.
+        ok = WriteTileset(out, "largeprint", "Large print", LargePrintFaces(), HundredFaces, DrawPaper, scale) && ok;
+        ok = WriteTileset(out, "heraldry", "Heraldic banners", BannerFaces(), HundredFaces, DrawBannerGround, scale) && ok;
+    }
     if (!ok) {
         std::fprintf(stderr, "make_tilesets: cannot write into %s\n", argv[1]);
         return 1;

@@ -11,6 +11,7 @@
 #include "board/sounds.h"
 #include "board/tileset.h"
 #include "render/image_surface.h"
+#include "render/picture_density.h"
 #include "tests/content/bundled_data.h"
 #include "tests/support/fake_host.h"
 
@@ -66,6 +67,28 @@ TEST(BundledPictures, BackgroundsAndTheHallOfFamePictureDecodeAtFullSize) {
         ASSERT_TRUE(picture.LoadJpeg(path.string()));
         EXPECT_GE(picture.width, 1024);
         EXPECT_GE(picture.height, 768);
+    }
+}
+
+// Every bundled picture has its sharper drawing beside it, at exactly twice the size, so a scaled
+// screen never falls back to a stretched picture.
+TEST(BundledPictures, EveryPictureHasItsDoubleDensityDrawing) {
+    std::vector<std::filesystem::path> pictures;
+    for (const char* ext : {".f1", ".b1", ".png"})
+        for (const auto& p : BundledFiles(ext))
+            if (!IsDoubleDensityName(p.filename().string())) pictures.push_back(p);
+    pictures.push_back(GameDataDir() / "rose.b");
+    pictures.push_back(GameDataDir().parent_path() / "resources" / "icon128.png");
+    pictures.push_back(GameDataDir().parent_path() / "resources" / "side146.png");
+    ASSERT_GE(pictures.size(), 10u);
+    for (const auto& path : pictures) {
+        SCOPED_TRACE(path.string());
+        const QImage one(QString::fromStdString(path.string()), path.extension() == ".png" ? "PNG" : "JPG");
+        const QImage two(QString::fromStdString(DoubleDensityPath(path.string())),
+                         path.extension() == ".png" ? "PNG" : "JPG");
+        ASSERT_FALSE(one.isNull());
+        ASSERT_FALSE(two.isNull());
+        EXPECT_EQ(two.size(), one.size() * 2);
     }
 }
 
