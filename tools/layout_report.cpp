@@ -1,7 +1,9 @@
 // Measures the bundled layouts with the game's own deal and rules, for choosing and tuning designs:
 // per layout and difficulty, how often a deal succeeds on its first start and the median number of
 // starts; the share of solution pairs (taken last pair first) whose two tiles share an open side
-// when taken; and how often a player who takes a random removable pair clears the board.
+// when taken; how often a player who takes a random removable pair clears the board; the share of
+// deals the exact solver finds clearable (deals it could not decide within its budget are counted
+// apart) and the share whose recorded take-down is legal at every step.
 // Usage: layout_report DATA_FOLDER [DEALS_PER_LEVEL] [BOARD_WIDTH]
 #include <algorithm>
 #include <cstdio>
@@ -15,6 +17,7 @@
 #include "board/host.h"
 #include "board/layout.h"
 #include "board/rules.h"
+#include "board/solver.h"
 #include "board/tileset.h"
 
 namespace {
@@ -32,7 +35,20 @@ struct Figures {
     std::vector<int> starts;
     long pairs = 0, shared = 0;
     int randomClears = 0, carefulClears = 0;
+    int clearable = 0, undecided = 0, recordedLegal = 0;
 };
+
+// The report decides boards with a far larger budget than a new game allows.
+constexpr int64_t ReportSolveNodes = 200000;
+
+// Asks the solver about the full board and replays the recorded take-down with the play rule.
+void CountClearable(GameState& g, Figures& f) {
+    ResetBoard(g);
+    if (ReplayClears(g, RecordedOrder(g))) ++f.recordedLegal;
+    const SolveResult r = SolveBoard(g, {ReportSolveNodes, 0}, SolveFrom::FullBoard);
+    if (r.verdict == SolveVerdict::Clearable) ++f.clearable;
+    if (r.verdict == SolveVerdict::OverBudget) ++f.undecided;
+}
 
 // Takes the solution down from its last pair and counts the pairs that share an open side.
 void CountShared(GameState& g, Figures& f) {
@@ -111,8 +127,8 @@ int main(int argc, char** argv) {
     ClockHost host;
     for (size_t k = 0; k < tilesets.size(); ++k) ReadTilesetFile(sets[k], host, tilesets[k].string());
 
-    std::printf("| layout | tiles | layers | level | first start | median starts | most starts | shared side | random player clears | careful player clears |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
+    std::printf("| layout | tiles | layers | level | first start | median starts | most starts | shared side | random player clears | careful player clears | clearable | recorded order legal |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     for (const auto& path : layouts) {
         for (int level = 1; level <= 3; ++level) {
             auto g = std::make_unique<GameState>();
@@ -140,6 +156,7 @@ int main(int argc, char** argv) {
                 f.starts.push_back(stats.starts);
                 if (stats.starts == 1) ++f.firstStart;
                 CountShared(*g, f);
+                CountClearable(*g, f);
                 if (PlayClears(*g, player, false)) ++f.randomClears;
                 if (PlayClears(*g, player, true)) ++f.carefulClears;
             }
@@ -147,11 +164,13 @@ int main(int argc, char** argv) {
             const int dealt = static_cast<int>(f.starts.size());
             int layers = 0;
             for (int l = 0; l < g->layerCount; ++l) layers += g->layerTileCount[l] > 0;
-            std::printf("| %s | %d | %d | %d | %.0f %% | %d | %d | %.1f %% | %.0f %% | %.0f %% |%s\n", path.filename().c_str(),
+            std::printf("| %s | %d | %d | %d | %.0f %% | %d | %d | %.1f %% | %.0f %% | %.0f %% | %.1f %% | %.1f %% |%s%s\n", path.filename().c_str(),
                         g->tileTotal, layers, level, dealt ? 100.0 * f.firstStart / dealt : 0.0,
                         dealt ? f.starts[static_cast<size_t>(dealt / 2)] : -1, dealt ? f.starts.back() : -1,
                         f.pairs ? 100.0 * f.shared / f.pairs : 0.0, dealt ? 100.0 * f.randomClears / dealt : 0.0,
-                        dealt ? 100.0 * f.carefulClears / dealt : 0.0,
+                        dealt ? 100.0 * f.carefulClears / dealt : 0.0, dealt ? 100.0 * f.clearable / dealt : 0.0,
+                        dealt ? 100.0 * f.recordedLegal / dealt : 0.0,
+                        f.undecided ? (" " + std::to_string(f.undecided) + " undecided").c_str() : "",
                         f.failed ? (" " + std::to_string(f.failed) + " deals failed").c_str() : "");
         }
     }
