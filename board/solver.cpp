@@ -936,4 +936,22 @@ void StoreAsSolution(GameState& g, const std::vector<TilePair>& order) {
     g.solutionPairCount = pairs;
 }
 
+bool MakeSolutionLegal(GameState& g, const SolveBudget& budget, ClearableTally* tally) {
+    ClearableTally local;
+    ClearableTally& t = tally ? *tally : local;
+    if (ReplayClears(g, RecordedOrder(g), SolveFrom::FullBoard)) {
+        ++t.kept;
+        return true;
+    }
+    const SolveResult r = SolveBoard(g, budget, SolveFrom::FullBoard);
+    t.nodes += r.nodes;
+    if (r.verdict == SolveVerdict::Clearable && ReplayClears(g, r.order, SolveFrom::FullBoard)) {
+        StoreAsSolution(g, r.order);
+        ++t.reordered;
+        return true;
+    }
+    ++t.refused;
+    return false;
+}
+
 }  // namespace tarnwick

@@ -54,4 +54,18 @@ std::vector<TilePair> RecordedOrder(const GameState& g);
 // Stores a removal order as `solution`, which demo and training replay from its last pair.
 void StoreAsSolution(GameState& g, const std::vector<TilePair>& order);
 
+// What the check of dealt boards did, summed over the boards it saw.
+struct ClearableTally {
+    int32_t kept = 0;       // recorded take-down legal at every step
+    int32_t reordered = 0;  // `solution` replaced by the solver's order
+    int32_t refused = 0;    // no order found (or over budget): the board must be dealt again
+    int64_t nodes = 0;      // solver nodes spent
+};
+
+// The check after a complete deal (the full board counts, whatever `present` says): keeps the
+// recorded take-down when every step of it is legal; otherwise stores the solver's order as
+// `solution` when the solver finds one within `budget` (replayed with `CanPair` before it is
+// trusted); otherwise returns false.
+bool MakeSolutionLegal(GameState& g, const SolveBudget& budget = {}, ClearableTally* tally = nullptr);
+
 }  // namespace tarnwick
