@@ -31,8 +31,13 @@ enum class SolveFrom { AsItStands, FullBoard };
 // few milliseconds on the largest bundled board.
 inline constexpr int64_t DefaultSolveNodes = 2000;
 
+// Default work budget: rule-table entries the search looks at, a count that follows the time
+// spent more closely than nodes do on large boards, and is as deterministic.
+inline constexpr int64_t DefaultSolveWork = 4000000;
+
 struct SolveBudget {
     int64_t nodes = DefaultSolveNodes;  // search nodes; 0 or less means no bound
+    int64_t work = DefaultSolveWork;    // table entries looked at; 0 or less means no bound
     int64_t microseconds = 0;           // wall time; 0 or less means no bound
 };
 
@@ -40,6 +45,7 @@ struct SolveResult {
     SolveVerdict verdict = SolveVerdict::OverBudget;
     std::vector<TilePair> order;  // with Clearable: the removals, first pair first
     int64_t nodes = 0;            // search nodes visited
+    int64_t work = 0;             // table entries looked at
 };
 
 SolveResult SolveBoard(const GameState& g, const SolveBudget& budget = {}, SolveFrom from = SolveFrom::AsItStands);
@@ -53,5 +59,19 @@ std::vector<TilePair> RecordedOrder(const GameState& g);
 
 // Stores a removal order as `solution`, which demo and training replay from its last pair.
 void StoreAsSolution(GameState& g, const std::vector<TilePair>& order);
+
+// What the check of dealt boards did, summed over the boards it saw.
+struct ClearableTally {
+    int32_t kept = 0;       // recorded take-down legal at every step
+    int32_t reordered = 0;  // `solution` replaced by the solver's order
+    int32_t refused = 0;    // no order found (or over budget): the board must be dealt again
+    int64_t nodes = 0;      // solver nodes spent
+};
+
+// The check after a complete deal (the full board counts, whatever `present` says): keeps the
+// recorded take-down when every step of it is legal; otherwise stores the solver's order as
+// `solution` when the solver finds one within `budget` (replayed with `CanPair` before it is
+// trusted); otherwise returns false.
+bool MakeSolutionLegal(GameState& g, const SolveBudget& budget = {}, ClearableTally* tally = nullptr);
 
 }  // namespace tarnwick
