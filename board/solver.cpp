@@ -103,7 +103,8 @@ private:
 
 class Solver {
 public:
-    Solver(const GameState& g, SolveFrom from, const SolveBudget& budget) : budget_(budget) {
+    Solver(const GameState& g, SolveFrom from, const SolveBudget& budget, const std::vector<TilePair>& prefer)
+        : budget_(budget) {
         const int layers = std::clamp(g.layerCount, 0, MaxLayers);
         for (int layer = 0; layer < layers; ++layer) {
             const int slots = std::clamp(g.layerTileCount[layer], 0, MaxSlotsPerLayer);
@@ -127,6 +128,22 @@ public:
                 else ++blocked_[static_cast<size_t>(u) * 4 + l.kind];
             }
         BuildPossiblePairs();
+        partner_.assign(static_cast<size_t>(n_), -1);
+        preferring_ = !prefer.empty();
+        if (preferring_) {
+            std::vector<int32_t> id(static_cast<size_t>(MaxTiles), -1);
+            for (int32_t t = 0; t < n_; ++t) id[static_cast<size_t>(ref_[t].layer * MaxSlotsPerLayer + ref_[t].slot)] = t;
+            auto idOf = [&](TileRef r) {
+                return IsUsedSlot(g, r) ? id[static_cast<size_t>(r.layer * MaxSlotsPerLayer + r.slot)] : -1;
+            };
+            for (const TilePair& p : prefer) {
+                const int32_t a = idOf(p.first), b = idOf(p.second);
+                if (a >= 0 && b >= 0 && a != b) {
+                    partner_[a] = b;
+                    partner_[b] = a;
+                }
+            }
+        }
         present_.assign(static_cast<size_t>(n_), 1);
         bits_.assign((static_cast<size_t>(n_) + 63) / 64, 0);
         uint64_t seed = 0x7a11c0de;
@@ -831,16 +848,23 @@ private:
                 const int i = __builtin_ctz(m), j = __builtin_ctz(o);
                 if (v.legal & Bit(i, j)) moves.push_back({faceTiles_[base + i], faceTiles_[base + j]});
             }
-        // Pairs that lift most tiles' counts first: they tend to open the board soonest.
-        std::stable_sort(moves.begin(), moves.end(), [this](const Move& x, const Move& y) { return Reach(x) > Reach(y); });
+        std::stable_sort(moves.begin(), moves.end(), [this](const Move& x, const Move& y) { return Before(x, y); });
+        // When preferred pairs are known and none of these is one, waiting is tried first.
+        const bool waitFirst = preferring_ && partner_[moves.front().a] != moves.front().b;
+        if (waitFirst && Wait(f, v.legal)) return true;
+        if (overBudget_) return false;
         for (const Move& mv : moves) {
             Apply(mv);
             if (Search()) return true;
             Unapply(taken_.size() - 1);
             if (overBudget_) return false;
         }
+        return !waitFirst && Wait(f, v.legal);
+    }
+
+    bool Wait(int32_t f, PairMask legal) {
         const size_t mark = exclusions_.size();
-        Exclude(f, v.legal);
+        Exclude(f, legal);
         if (Search()) return true;
         Unexclude(mark);
         return false;
@@ -861,7 +885,7 @@ private:
                 for (size_t j = i + 1; j < free_.size(); ++j)
                     if (FreeSides(free_[i]) & FreeSides(free_[j])) moves.push_back({free_[i], free_[j]});
         }
-        std::stable_sort(moves.begin(), moves.end(), [this](const Move& x, const Move& y) { return Reach(x) > Reach(y); });
+        std::stable_sort(moves.begin(), moves.end(), [this](const Move& x, const Move& y) { return Before(x, y); });
         for (const Move& mv : moves) {
             Apply(mv);
             if (Search()) return true;
@@ -869,6 +893,14 @@ private:
             if (overBudget_) return false;
         }
         return false;
+    }
+
+    // Preferred pairs first, then pairs that lift most tiles' counts (they tend to open the board
+    // soonest).
+    bool Before(const Move& x, const Move& y) const {
+        const bool px = partner_[x.a] == x.b, py = partner_[y.a] == y.b;
+        if (px != py) return px;
+        return Reach(x) > Reach(y);
     }
 
     int32_t Reach(const Move& m) const {
@@ -898,8 +930,9 @@ private:
     mutable int64_t work_ = 0;
     bool overBudget_ = false;
     bool propagate_ = true;
+    bool preferring_ = false;
     std::chrono::steady_clock::time_point start_;
-    std::vector<int32_t> free_, pairOf_, hit_;
+    std::vector<int32_t> free_, pairOf_, hit_, partner_;
     std::vector<Move> fixed_;
     size_t words_ = 0;
     std::vector<uint64_t> waits_, reach_, side_;
@@ -907,8 +940,9 @@ private:
 };
 
 }  // namespace
-SolveResult SolveBoard(const GameState& g, const SolveBudget& budget, SolveFrom from) {
-    return Solver(g, from, budget).Run();
+SolveResult SolveBoard(const GameState& g, const SolveBudget& budget, SolveFrom from,
+                       const std::vector<TilePair>& prefer) {
+    return Solver(g, from, budget, prefer).Run();
 }
 
 bool ReplayClears(GameState& g, const std::vector<TilePair>& order, SolveFrom from) {
@@ -958,7 +992,8 @@ bool MakeSolutionLegal(GameState& g, const SolveBudget& budget, ClearableTally* 
         ++t.kept;
         return true;
     }
-    const SolveResult r = SolveBoard(g, budget, SolveFrom::FullBoard);
+    // The deal's own pairs are mostly right: the search tries them first.
+    const SolveResult r = SolveBoard(g, budget, SolveFrom::FullBoard, RecordedOrder(g));
     t.nodes += r.nodes;
     if (r.verdict == SolveVerdict::Clearable && ReplayClears(g, r.order, SolveFrom::FullBoard)) {
         StoreAsSolution(g, r.order);

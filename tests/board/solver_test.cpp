@@ -223,9 +223,30 @@ TEST(SolverTest, AgreesWithExhaustiveSearchOnSmallBoards) {
         ASSERT_NE(r.verdict, SolveVerdict::OverBudget);
         ASSERT_EQ(r.verdict == SolveVerdict::Clearable, expected);
         solverNodes += static_cast<int>(r.nodes);
+        // Preferred pairs change only the way, never the verdict: the deal's pairs, or on the
+        // shuffled boards tiles of one face paired in slot order.
+        std::vector<TilePair> prefer = RecordedOrder(*g);
+        if (n % 2 == 1) {
+            prefer.clear();
+            std::vector<TileRef> open;
+            for (int l = 0; l < g->layerCount; ++l)
+                for (int s = 0; s < g->layerTileCount[l]; ++s) {
+                    auto it = std::find_if(open.begin(), open.end(),
+                                           [&](TileRef t) { return g->At(t).face == g->tiles[l][s].face; });
+                    if (it == open.end()) {
+                        open.push_back({l, s});
+                    } else {
+                        prefer.push_back({*it, {l, s}});
+                        open.erase(it);
+                    }
+                }
+        }
+        const SolveResult guided = SolveBoard(*g, {0, 0}, SolveFrom::AsItStands, prefer);
+        ASSERT_EQ(guided.verdict == SolveVerdict::Clearable, expected);
         if (expected) {
             ++clearable;
             ASSERT_TRUE(ReplayClears(*g, r.order, SolveFrom::AsItStands));
+            ASSERT_TRUE(ReplayClears(*g, guided.order, SolveFrom::AsItStands));
         } else {
             ++dead;
         }
