@@ -10,6 +10,8 @@
 #include <QStringDecoder>
 
 #include "render/image_surface.h"
+#include "render/jpeg_decoder.h"
+#include "render/picture_density.h"
 
 namespace tarnwick {
 
@@ -162,23 +164,41 @@ HallOfFameDialog::HallOfFameDialog(GameHost& host, const ScoreDisplay& table, in
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-QImage HallOfFameDialog::Compose(QSize client) const {
+QImage HallOfFameDialog::Compose(QSize client, double ratio) const {
     // Never smaller than the full design surface; a larger client area shows blank pixels.
-    QImage surface(std::max(client.width(), SurfaceWidth), std::max(client.height(), SurfaceHeight),
-                   QImage::Format_RGB32);
+    const int w = std::max(client.width(), SurfaceWidth), h = std::max(client.height(), SurfaceHeight);
+    const int dw = DevicePx(ratio, w), dh = DevicePx(ratio, h);
+    QImage surface;
+    if (dw > 0 && dh > 0 && int64_t{dw} * dh <= MaxPicturePixels) surface = QImage(dw, dh, QImage::Format_RGB32);
     if (surface.isNull()) return surface;
+    surface.setDevicePixelRatio(ratio);
     surface.fill(Qt::black);
 
     QPainter p(&surface);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, false);
 
-    // The picture is decoded anew for every paint and copied unscaled.
+    // The picture is decoded anew for every paint and copied unscaled (on a scaled screen, its
+    // "@2x" drawing pixel for pixel, or the ordinary one stretched smoothly).
     ImageSurface picture;
-    if (picture.LoadJpeg(HallOfFamePicture)) {
+    if (ratio > 1.0 && picture.LoadJpeg(DoubleDensityPath(HallOfFamePicture))) {
+        const QRectF source(QPointF(0, 0), QSizeF(client) * 2);
+        const QRectF shown = source.intersected(QRectF(picture.surface.rect()));
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(QPoint(0, 0), picture.surface,
-                    QRect(QPoint(0, 0), client).intersected(picture.surface.rect()));
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        p.drawImage(QRectF(QPointF(0, 0), shown.size() / 2), picture.surface, shown);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    } else if (picture.LoadJpeg(HallOfFamePicture)) {
+        const QRect shown = QRect(QPoint(0, 0), client).intersected(picture.surface.rect());
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        if (ratio == 1.0) {
+            p.drawImage(QPoint(0, 0), picture.surface, shown);
+        } else {
+            p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+            p.drawImage(QRectF(shown), picture.surface, QRectF(shown));
+            p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        }
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
 
@@ -211,7 +231,7 @@ QImage HallOfFameDialog::Compose(QSize client) const {
 }
 
 void HallOfFameDialog::paintEvent(QPaintEvent*) {
-    QImage surface = Compose(size());
+    QImage surface = Compose(size(), devicePixelRatioF());
     if (surface.isNull()) {
         host_.ShowMessage(NoDrawingMemoryText, host_.AppName(), MessageButtons::Ok,
                           MessageOwner::MainWindow);
@@ -219,7 +239,9 @@ void HallOfFameDialog::paintEvent(QPaintEvent*) {
     }
     QPainter p(this);
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(QPoint(0, 0), surface, rect());
+    // The image carries its ratio: the copy covers the client area in logical pixels.
+    p.drawImage(QRectF(rect()), surface,
+                QRectF(QPointF(0, 0), QSizeF(size()) * surface.devicePixelRatio()));
 }
 
 int HighlightedRow(const GameState& g) {

@@ -66,8 +66,10 @@ public:
                      QWidget* parent = nullptr);
 
     // The picture of a client area of `client` pixels, as a paint copies it to the window.
-    // A null image when the off-screen surface cannot be made.
-    QImage Compose(QSize client) const;
+    // A null image when the off-screen surface cannot be made. At a device pixel `ratio` above 1
+    // the image has that many pixels per logical pixel (its ratio set), the texts are drawn at that
+    // resolution and the picture comes from "rose@2x.b" when there.
+    QImage Compose(QSize client, double ratio = 1) const;
 
     int HighlightRow() const { return highlightRow_; }
 

@@ -135,21 +135,48 @@ BoardPainter::~BoardPainter() = default;
 void BoardPainter::Release() {
     board_ = QImage();
     sideTexture_ = QImage();
+    sideRatio_ = 0;
     faces_ = FacePicture{};
     background_ = Background{};
     setupPending_ = true;
     arrowsShown_ = false;
 }
 
+void BoardPainter::SetDevicePixelRatio(double ratio) { ratio_ = ratio >= 1.0 && ratio <= 8.0 ? ratio : 1.0; }
+
 bool BoardPainter::EnsureBoardSurface(const GameState& g) {
-    const int w = g.boardWidth, h = g.boardHeight;
-    if (!board_.isNull() && board_.width() == w && board_.height() == h) return true;
+    const int w = Dev(g.boardWidth), h = Dev(g.boardHeight);
+    if (!board_.isNull() && board_.width() == w && board_.height() == h && board_.devicePixelRatio() == ratio_)
+        return true;
     board_ = QImage();
-    if (w <= 0 || h <= 0 || int64_t{w} * h > MaxPicturePixels) return false;
+    if (g.boardWidth <= 0 || g.boardHeight <= 0 || w <= 0 || h <= 0 || int64_t{w} * h > MaxPicturePixels)
+        return false;
     board_ = QImage(w, h, QImage::Format_RGB32);
     if (board_.isNull()) return false;
+    board_.setDevicePixelRatio(ratio_);
     board_.fill(Qt::black);
     return true;
+}
+
+void BoardPainter::LoadSideTexture() {
+    // The texture repeats every 128 logical pixels at any density: its "@2x" drawing when the
+    // screen has more than one device pixel per logical pixel, stretched to the exact size.
+    sideRatio_ = ratio_;
+    QImage texture(SideTextureResource);
+    if (texture.isNull()) {
+        sideTexture_ = QImage();
+        return;
+    }
+    if (ratio_ > 1.0) {
+        const QImage dense(QString::fromStdString(DoubleDensityPath(SideTextureResource)));
+        if (!dense.isNull()) texture = dense;
+    }
+    // Scaled as 32-bit pixels: the resource is a 256-colour picture.
+    texture = texture.convertToFormat(QImage::Format_RGB32);
+    const QSize size(std::max(1, Dev(128)), std::max(1, Dev(128)));
+    if (ratio_ != 1.0 && texture.size() != size)
+        texture = texture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    sideTexture_ = texture;
 }
 
 bool BoardPainter::SetUp(GameState& g, GameHost& host) {
@@ -164,7 +191,7 @@ bool BoardPainter::SetUp(GameState& g, GameHost& host) {
         WriteErrorLog(LogSideTextureMissing);
         return false;
     }
-    sideTexture_ = texture.convertToFormat(QImage::Format_RGB32);
+    LoadSideTexture();
     if (g.backgroundPath[0] != '\0') {
         auto pic = std::make_unique<ImageSurface>();
         if (!pic->LoadJpeg(g.backgroundPath)) {
@@ -185,8 +212,8 @@ bool BoardPainter::Rebuild(GameState& g, GameHost& host, Tileset& ts) {
         SortLayerTiles(g);
         ReadTilesetFile(ts, host, g.tilesetPath);
     }
-    if (!PrepareFacePicture(faces_, g, ts, host)) return false;
-    return PrepareBackground(background_, g, host, board_);
+    if (!PrepareFacePicture(faces_, g, ts, host, ratio_)) return false;
+    return PrepareBackground(background_, g, host, board_, ratio_);
 }
 
 PaintResult BoardPainter::Paint(GameState& g, GameHost& host, Tileset& ts, QImage& window) {
@@ -208,6 +235,15 @@ PaintResult BoardPainter::Paint(GameState& g, GameHost& host, Tileset& ts, QImag
         shadowPenWidth_ = 3;
         g.shadowColorChanged = 0;
     }
+    // The window moved to a screen of another density: the same pictures, made again at the new one
+    // (the background is copied onto the new board image as it is made).
+    if (sideRatio_ != ratio_) LoadSideTexture();
+    if (g.boardImageStale != 1 && faces_.facePicture && faces_.ratio != ratio_) {
+        if (!PrepareFacePicture(faces_, g, ts, host, ratio_) || !PrepareBackground(background_, g, host, board_, ratio_)) {
+            g.boardImageStale = 1;  // the next paint tries the whole rebuild again
+            return PaintResult::Stopped;
+        }
+    }
     if (g.boardImageStale == 1) {
         if (!Rebuild(g, host, ts)) return PaintResult::Stopped;
         g.boardImageStale = 0;
@@ -226,6 +262,10 @@ PaintResult BoardPainter::Paint(GameState& g, GameHost& host, Tileset& ts, QImag
     return PaintResult::Board;
 }
 
+// Everything below is drawn in device pixels: a logical span [a, b) covers [Dev(a), Dev(b)), and
+// a line one logical pixel wide is `t` device pixels wide. At ratio 1 both are the identity, so the
+// frame is pixel for pixel the one drawn on an unscaled screen; at ratio 2 every rectangle doubles
+// while the slanted side edges step one device pixel at a time.
 void BoardPainter::DrawBoard(const GameState& g, const Tileset& ts) {
     Spans s(board_);
     const int d = g.layerStep;
@@ -234,85 +274,99 @@ void BoardPainter::DrawBoard(const GameState& g, const Tileset& ts) {
     const uint32_t sideFallback = 0xffe6dec4;  // plain ivory when the texture is missing
     const uint32_t shadow = shadowColour_;
     const int e = (shadowPenWidth_ - 1) / 2;  // how far a wide shadow pen reaches past the outline
-    const int kLast = std::max(d, 0);
+    const int t = std::max(1, Dev(1));        // one logical pixel of line
+    const int kLast = std::max(Dev(d), 0);    // the side depth
+    const int kEnd = kLast + t - 1;           // last row (column) of a side
+    const QImage& tex = sideTexture_;
 
     for (int layer = 0; layer < UsedLayerCount(g); ++layer) {
         for (int slot = 0; slot < UsedSlotCount(g, layer); ++slot) {
-            const TileRef t{layer, slot};
-            const TileSlot& tile = g.At(t);
+            const TileRef ref{layer, slot};
+            const TileSlot& tile = g.At(ref);
             if (tile.present != 1) continue;
-            const int X = tile.x - layer * d, Y = tile.y - layer * d, W = tile.width, H = tile.height;
+            const int lx = tile.x - layer * d, ly = tile.y - layer * d;
+            const int X = Dev(lx), Y = Dev(ly), W = Dev(lx + tile.width) - X, H = Dev(ly + tile.height) - Y;
 
             // Face, unless an identical tile lies exactly on it.
-            if (!CoveredExactly(g, t)) {
+            if (!CoveredExactly(g, ref)) {
                 const QPoint src = FaceSource(faces_, ts, tile.face);
-                CopyCell(s, X, Y, W, H, pic, src.x(), src.y());
+                CopyCell(s, X, Y, W, H, pic, Dev(src.x()), Dev(src.y()));
             }
             // Bottom side (X, Y+H) (X+W, Y+H) (X+W+d, Y+H+d) (X+d, Y+H+d): outline in the side pen,
             // inside the texture.
-            for (int k = std::max(0, -(Y + H)); k <= std::min(kLast, s.Height() - 1 - (Y + H)); ++k) {
+            for (int k = std::max(0, -(Y + H)); k <= std::min(kEnd, s.Height() - 1 - (Y + H)); ++k) {
                 const int y = Y + H + k;
-                if (k == 0 || k == kLast) {
-                    s.Fill(y, X + k, X + W + k, sidePen);
+                if (k < t || k >= kLast) {
+                    const int shift = std::min(k, kLast);
+                    s.Fill(y, X + shift, X + W + shift + t - 1, sidePen);
                 } else {
-                    s.Put(X + k, y, sidePen);
-                    s.Texture(y, X + k + 1, X + W + k - 1, sideTexture_, sideFallback);
-                    s.Put(X + W + k, y, sidePen);
+                    s.Fill(y, X + k, X + k + t - 1, sidePen);
+                    s.Texture(y, X + k + t, X + W + k - 1, tex, sideFallback);
+                    s.Fill(y, X + W + k, X + W + k + t - 1, sidePen);
                 }
             }
             // Right side (X+W, Y) (X+W, Y+H) (X+W+d, Y+H+d) (X+W+d, Y+d), column by column.
-            for (int k = std::max(0, -(X + W)); k <= std::min(kLast, s.Width() - 1 - (X + W)); ++k) {
+            for (int k = std::max(0, -(X + W)); k <= std::min(kEnd, s.Width() - 1 - (X + W)); ++k) {
                 const int x = X + W + k;
-                const int y0 = std::max(Y + k, 0), y1 = std::min(Y + H + k, s.Height() - 1);
+                const int shift = std::min(k, kLast);
+                const int y0 = std::max(Y + shift, 0), y1 = std::min(Y + H + shift + t - 1, s.Height() - 1);
                 if (y0 > y1) continue;
-                if (k == 0 || k == kLast) {
+                if (k < t || k >= kLast) {
                     for (int y = y0; y <= y1; ++y) s.Row(y)[x] = sidePen;
                 } else {
-                    s.Put(x, Y + k, sidePen);
-                    for (int y = std::max(Y + k + 1, 0); y <= std::min(Y + H + k - 1, s.Height() - 1); ++y) {
-                        const uint32_t* tr = sideTexture_.isNull()
-                                                 ? nullptr
-                                                 : reinterpret_cast<const uint32_t*>(
-                                                       sideTexture_.constScanLine(y % sideTexture_.height()));
-                        s.Row(y)[x] = tr ? tr[x % sideTexture_.width()] : sideFallback;
+                    for (int y = std::max(Y + k, 0); y <= std::min(Y + k + t - 1, s.Height() - 1); ++y)
+                        s.Row(y)[x] = sidePen;
+                    const int tx = tex.isNull() ? 0 : x % tex.width();
+                    for (int y = std::max(Y + k + t, 0); y <= std::min(Y + H + k - 1, s.Height() - 1); ++y) {
+                        const uint32_t* tr =
+                            tex.isNull() ? nullptr : reinterpret_cast<const uint32_t*>(tex.constScanLine(y % tex.height()));
+                        s.Row(y)[x] = tr ? tr[tx] : sideFallback;
                     }
-                    s.Put(x, Y + H + k, sidePen);
+                    for (int y = std::max(Y + H + k, 0); y <= std::min(Y + H + k + t - 1, s.Height() - 1); ++y)
+                        s.Row(y)[x] = sidePen;
                 }
             }
             // One-pixel black frame on the outermost pixels of the tile.
             if (W > 0 && H > 0) {
-                s.Fill(Y, X, X + W - 1, Black);
-                s.Fill(Y + H - 1, X, X + W - 1, Black);
-                s.ApplyRect(X, Y, X, Y + H - 1, [](uint32_t) { return Black; });
-                s.ApplyRect(X + W - 1, Y, X + W - 1, Y + H - 1, [](uint32_t) { return Black; });
+                const auto black = [](uint32_t) { return Black; };
+                s.ApplyRect(X, Y, X + W - 1, Y + t - 1, black);
+                s.ApplyRect(X, Y + H - t, X + W - 1, Y + H - 1, black);
+                s.ApplyRect(X, Y, X + t - 1, Y + H - 1, black);
+                s.ApplyRect(X + W - t, Y, X + W - 1, Y + H - 1, black);
             }
             // Shadow strips: each pixel becomes old AND shadow colour.
             const auto darken = [shadow](uint32_t px) { return px & shadow; };
-            if (NoTileJustAbove(g, t)) s.ApplyRect(X - d - e, Y - d - e, X + W - d + e, Y + e, darken);
-            if (OpenLeftWide(g, t)) s.ApplyRect(X - d - e, Y - d - e, X + e, Y + H - d + e, darken);
+            // A logical rectangle given by its inclusive corners, in device pixels.
+            const auto devRect = [&](int x0, int y0, int x1, int y1, auto op) {
+                s.ApplyRect(Dev(x0), Dev(y0), Dev(x1 + 1) - 1, Dev(y1 + 1) - 1, op);
+            };
+            const int lw = tile.width, lh = tile.height;
+            if (NoTileJustAbove(g, ref)) devRect(lx - d - e, ly - d - e, lx + lw - d + e, ly + e, darken);
+            if (OpenLeftWide(g, ref)) devRect(lx - d - e, ly - d - e, lx + e, ly + lh - d + e, darken);
 
             // Selection mark: four green bevels, 5 pixels wide, outlined in the base pen.
-            if (g.firstSelected == 1 && g.firstPick == t) {
+            if (g.firstSelected == 1 && g.firstPick == ref) {
                 QPainter p(&board_);
                 p.setPen(QPen(QColor::fromRgb(BasePenColour), 0));
                 p.setBrush(QColor::fromRgb(MarkColour));
+                const int x = lx, y = ly, w = lw, h = lh;
                 const QPoint bevels[4][4] = {
-                    {{X, Y}, {X, Y + H}, {X + 5, Y + H - 5}, {X + 5, Y + 5}},
-                    {{X, Y + H}, {X + W, Y + H}, {X + W - 5, Y + H - 5}, {X + 5, Y + H - 5}},
-                    {{X + W, Y + H}, {X + W, Y}, {X + W - 5, Y + 5}, {X + W - 5, Y + H - 5}},
-                    {{X, Y}, {X + W, Y}, {X + W - 5, Y + 5}, {X + 5, Y + 5}},
+                    {{x, y}, {x, y + h}, {x + 5, y + h - 5}, {x + 5, y + 5}},
+                    {{x, y + h}, {x + w, y + h}, {x + w - 5, y + h - 5}, {x + 5, y + h - 5}},
+                    {{x + w, y + h}, {x + w, y}, {x + w - 5, y + 5}, {x + w - 5, y + h - 5}},
+                    {{x, y}, {x + w, y}, {x + w - 5, y + 5}, {x + 5, y + 5}},
                 };
                 for (const auto& b : bevels) p.drawPolygon(b, 4, Qt::WindingFill);
             }
             // Hint mark: the face inverted, its outline (one pixel past the right and bottom edge,
             // as an outlined polygon reaches) becomes NOT (old AND hint pen); each pixel once.
-            if (g.hintShown == 1 && (g.hintPair.first == t || g.hintPair.second == t)) {
-                s.ApplyRect(X + 1, Y + 1, X + W - 1, Y + H - 1, [](uint32_t px) { return ~px | Opaque; });
+            if (g.hintShown == 1 && (g.hintPair.first == ref || g.hintPair.second == ref)) {
+                s.ApplyRect(X + t, Y + t, X + W - 1, Y + H - 1, [](uint32_t px) { return ~px | Opaque; });
                 const auto outline = [](uint32_t px) { return ~(px & HintPenColour) | Opaque; };
-                s.Apply(Y, X, X + W, outline);
-                if (H > 0) s.Apply(Y + H, X, X + W, outline);
-                s.ApplyRect(X, Y + 1, X, Y + H - 1, outline);
-                if (W > 0) s.ApplyRect(X + W, Y + 1, X + W, Y + H - 1, outline);
+                s.ApplyRect(X, Y, X + W + t - 1, Y + t - 1, outline);
+                if (H > 0) s.ApplyRect(X, Y + H, X + W + t - 1, Y + H + t - 1, outline);
+                s.ApplyRect(X, Y + t, X + t - 1, Y + H - 1, outline);
+                if (W > 0) s.ApplyRect(X + W, Y + t, X + W + t - 1, Y + H - 1, outline);
             }
         }
     }
@@ -389,10 +443,12 @@ bool BoardPainter::DrawHoverLabel(GameState& g, GameHost&, Tileset& ts, QImage& 
     if (g.hoverHighlight == 0 || g.titleUpdating != 0 || !IsUsedSlot(g, g.hoverTile) ||
         CoveredExactly(g, g.hoverTile))
         return false;
-    if (window.isNull() || window.width() != g.boardWidth || window.height() != g.boardHeight) {
-        if (g.boardWidth <= 0 || g.boardHeight <= 0 || int64_t{g.boardWidth} * g.boardHeight > MaxPicturePixels)
+    const int w = Dev(g.boardWidth), h = Dev(g.boardHeight);
+    if (window.isNull() || window.width() != w || window.height() != h || window.devicePixelRatio() != ratio_) {
+        if (g.boardWidth <= 0 || g.boardHeight <= 0 || w <= 0 || h <= 0 || int64_t{w} * h > MaxPicturePixels)
             return false;
-        window = QImage(g.boardWidth, g.boardHeight, QImage::Format_RGB32);
+        window = QImage(w, h, QImage::Format_RGB32);
+        window.setDevicePixelRatio(ratio_);
         window.fill(Qt::black);
     }
     // A name shorter than two characters is replaced, for good, by " ? ".

@@ -16,6 +16,7 @@
 #include "board/host.h"
 #include "board/tileset.h"
 #include "render/face_picture.h"
+#include "render/picture_density.h"
 
 class QPainter;
 
@@ -45,6 +46,12 @@ public:
     // Drops every surface and picture (the window's destroy step); the next paint sets up again.
     void Release();
 
+    // Device pixels per logical pixel of the window the frames are shown in (1 unless the screen is
+    // scaled). Every position stays in logical pixels; the board image and the pictures are made at
+    // this density, and a change remakes them at the next paint. Ratios outside 1..8 count as 1.
+    void SetDevicePixelRatio(double ratio);
+    double DevicePixelRatio() const { return ratio_; }
+
     const QImage& BoardSurface() const { return board_; }
     const FacePicture& Faces() const { return faces_; }
     const Background& BackgroundState() const { return background_; }
@@ -71,18 +78,22 @@ public:
 
 private:
     bool SetUp(GameState& g, GameHost& host);
+    void LoadSideTexture();
     bool EnsureBoardSurface(const GameState& g);
+    int Dev(int v) const { return DevicePx(ratio_, v); }
     bool Rebuild(GameState& g, GameHost& host, Tileset& ts);
     void DrawBoard(const GameState& g, const Tileset& ts);
     void DrawArrowPair(const GameState& g, TilePair pair);
     void DrawPauseScreen(const GameState& g);
     bool DrawHoverLabel(GameState& g, GameHost& host, Tileset& ts, QImage& window);
 
+    double ratio_ = 1;
+    double sideRatio_ = 0;  // the density sideTexture_ was made at
     bool setupPending_ = true;
     bool painting_ = false;
     bool arrowsShown_ = false;
     QImage board_;
-    QImage sideTexture_;  // 128 x 128, Format_RGB32; null when the resource is missing
+    QImage sideTexture_;  // 128 x 128 logical pixels at the device density, Format_RGB32; null when missing
     FacePicture faces_;
     Background background_;
     QRgb shadowColour_ = FirstShadowColour;

@@ -14,6 +14,9 @@ BoardView::BoardView(GameState& g, GameHost& host, Tileset& ts, QWidget* parent)
 }
 
 void BoardView::paintEvent(QPaintEvent*) {
+    // Composed at the screen's density, so that the copy below maps one image pixel to one device
+    // pixel (the image carries its ratio, so the copy is sized in logical pixels).
+    painter_.SetDevicePixelRatio(devicePixelRatioF());
     lastPaint_ = painter_.Paint(g_, host_, ts_, window_);
     QPainter p(this);
     if (window_.isNull()) {

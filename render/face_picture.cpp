@@ -8,6 +8,7 @@
 
 #include "render/image_log.h"
 #include "render/jpeg_decoder.h"
+#include "render/picture_density.h"
 #include "render/render_texts.h"
 
 namespace tarnwick {
@@ -40,37 +41,53 @@ const TileSlot& MeasureTile(const GameState& g) {
     return g.tiles[0][0];
 }
 
+// The "@2x" companion of `path`, decoded, when the ratio asks for more than one device pixel per
+// logical pixel and the companion is there and sound; a broken companion leaves the 1 x picture.
+bool LoadDoubleDensity(ImageSurface& pic, const char* path, double ratio) {
+    if (ratio <= 1.0) return false;
+    ImageSurface dense;
+    if (!dense.LoadJpeg(DoubleDensityPath(path))) return false;
+    pic.surface = std::move(dense.surface);
+    pic.width = dense.width;
+    pic.height = dense.height;
+    return true;
+}
+
 }  // namespace
 
-bool PrepareFacePicture(FacePicture& fp, const GameState& g, const Tileset& ts, GameHost& host) {
+bool PrepareFacePicture(FacePicture& fp, const GameState& g, const Tileset& ts, GameHost& host, double ratio) {
     const TileSlot& first = MeasureTile(g);
     const TilesetEntry& face = ts.entries[1];
     fp.scaleX = Scale(first.width, face.srcWidth);
     fp.scaleY = Scale(first.height, face.srcHeight);
+    fp.ratio = ratio;
 
     fp.facePicture = std::make_unique<ImageSurface>();
     ImageSurface& pic = *fp.facePicture;
-    const int sw = ScaledLength(fp.scaleX, DesignWidth);
-    const int sh = ScaledLength(fp.scaleY, DesignHeight);
+    const int sw = DevicePx(ratio, ScaledLength(fp.scaleX, DesignWidth));
+    const int sh = DevicePx(ratio, ScaledLength(fp.scaleY, DesignHeight));
     if (!pic.LoadJpeg(g.tilesetImagePath) || int64_t{sw} * sh > MaxPicturePixels) {
         fp.facePicture.reset();
         host.ShowMessage(MsgCannotLoadImage, CaptionEmpty);
         WriteErrorLog(LogTilesBitmapFirstAttempt);
         return false;
     }
+    // The faces lie in the top-left 1024 x 768 pixels (2048 x 1536 of an "@2x" picture); what a
+    // smaller picture lacks is black.
+    const int density = LoadDoubleDensity(pic, g.tilesetImagePath, ratio) ? 2 : 1;
+    const int fw = DesignWidth * density, fh = DesignHeight * density;
 
-    // The faces lie in the top-left 1024 x 768 pixels; what a smaller picture lacks is black.
     QImage faces;
-    if (pic.width >= DesignWidth && pic.height >= DesignHeight) {
-        faces = pic.surface.copy(0, 0, DesignWidth, DesignHeight);
+    if (pic.width >= fw && pic.height >= fh) {
+        faces = pic.surface.copy(0, 0, fw, fh);
     } else {
-        faces = QImage(DesignWidth, DesignHeight, QImage::Format_RGB32);
+        faces = QImage(fw, fh, QImage::Format_RGB32);
         faces.fill(Qt::black);
         CopyOnto(faces, pic.surface);
     }
     if (sw <= 0 || sh <= 0) {
         pic.surface = QImage();
-    } else if (sw == DesignWidth && sh == DesignHeight) {
+    } else if (sw == fw && sh == fh) {
         pic.surface = faces;
     } else {
         pic.surface = faces.scaled(sw, sh, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
@@ -92,8 +109,8 @@ QPoint FaceSource(const FacePicture& fp, const Tileset& ts, int32_t face) {
     return {corner(e.srcX, fp.scaleX), corner(e.srcY, fp.scaleY)};
 }
 
-bool PrepareBackground(Background& bg, const GameState& g, GameHost& host, QImage& board) {
-    const int w = g.boardWidth, h = g.boardHeight;
+bool PrepareBackground(Background& bg, const GameState& g, GameHost& host, QImage& board, double ratio) {
+    const int w = DevicePx(ratio, g.boardWidth), h = DevicePx(ratio, g.boardHeight);
     bg.backgroundPicture = std::make_unique<ImageSurface>();
     ImageSurface& pic = *bg.backgroundPicture;
     if (g.backgroundPath[0] != '\0') {
@@ -105,6 +122,7 @@ bool PrepareBackground(Background& bg, const GameState& g, GameHost& host, QImag
         }
         bg.backgroundWidth = pic.width;
         bg.backgroundHeight = pic.height;
+        LoadDoubleDensity(pic, g.backgroundPath, ratio);
         // Stretched to exactly the board, so a small picture is enlarged instead of read past.
         if (w > 0 && h > 0 && (w != pic.width || h != pic.height) && int64_t{w} * h <= MaxPicturePixels) {
             pic.surface = pic.surface.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)

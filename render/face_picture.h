@@ -16,28 +16,33 @@ namespace tarnwick {
 
 // The picture half of a tileset: filled when the painter rebuilds its pictures.
 struct FacePicture {
-    std::unique_ptr<ImageSurface> facePicture;  // faces scaled so that a cell is a board tile
-    float scaleX = 0;                           // board tile size divided by face size
+    std::unique_ptr<ImageSurface> facePicture;  // faces scaled so that a cell is a board tile, in device pixels
+    float scaleX = 0;                           // board tile size divided by face size (logical)
     float scaleY = 0;
+    double ratio = 1;                           // device pixels per logical pixel of facePicture
 };
 
 struct Background {
-    std::unique_ptr<ImageSurface> backgroundPicture;  // stretched to the board size, or black
+    std::unique_ptr<ImageSurface> backgroundPicture;  // stretched to the board's device size, or black
     int backgroundWidth = 0;                           // size of the picture as decoded
     int backgroundHeight = 0;
 };
 
 // Loads `tilesetImagePath` and scales its top-left 1024 x 768 pixels by the ratio of the first
 // tile of the lowest used layer (layer 0 on every ordinary board) to the first face. A picture smaller than 1024 x 768 counts as black beyond its edges.
+// At a device pixel `ratio` above 1 the picture is made `ratio` times larger; its "@2x" companion
+// (faces in the top-left 2048 x 1536) is the source when it loads, the 1 x picture otherwise.
 // Failure to load: "Cannotload image!" and the error-log line 28; false.
-bool PrepareFacePicture(FacePicture& fp, const GameState& g, const Tileset& ts, GameHost& host);
+bool PrepareFacePicture(FacePicture& fp, const GameState& g, const Tileset& ts, GameHost& host, double ratio = 1);
 
-// Top-left corner of a face's cell in the scaled picture.
+// Top-left corner of a face's cell in the scaled picture, in logical pixels.
 QPoint FaceSource(const FacePicture& fp, const Tileset& ts, int32_t face);
 
 // Loads and stretches the background onto the whole board (a smaller picture is enlarged, never
 // read outside), then copies it onto `board`; with no background, black. False when it cannot load.
-bool PrepareBackground(Background& bg, const GameState& g, GameHost& host, QImage& board);
+// At a `ratio` above 1 the picture is stretched to the board's device size, from its "@2x"
+// companion when that loads.
+bool PrepareBackground(Background& bg, const GameState& g, GameHost& host, QImage& board, double ratio = 1);
 
 // Puts the prepared background (or black) back under the tiles.
 void RepaintBackground(Background& bg, const GameState& g, QImage& board);

@@ -8,6 +8,7 @@
 
 #include "render/image_surface.h"
 #include "render/jpeg_decoder.h"
+#include "render/picture_density.h"
 
 namespace tarnwick {
 namespace {
@@ -68,11 +69,25 @@ QImage TileZoomWindow::StretchedCell(const QImage& picture, const QRect& cell, c
     return piece.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-void TileZoomWindow::paintEvent(QPaintEvent*) {
-    // The picture is decoded at every paint, so the popup always shows the current tileset.
+QImage TileZoomWindow::SharpestFace(const char* tilesetImagePath, const QRect& cell, const QSize& size, double ratio) {
+    // The picture is decoded at every paint, so the popup always shows the current tileset. On a
+    // scaled screen the face comes from the "@2x" picture when there (its cell doubled) and is
+    // stretched to the device size, so the enlarged face is as sharp as the picture allows.
+    const QSize device(DevicePx(ratio, size.width()), DevicePx(ratio, size.height()));
     ImageSurface picture;
-    if (!picture.LoadJpeg(g_.tilesetImagePath)) return;
-    const QImage face = StretchedCell(picture.surface, cell_, size());
+    if (ratio > 1.0 && picture.LoadJpeg(DoubleDensityPath(tilesetImagePath))) {
+        QImage face = StretchedCell(picture.surface, QRect(cell.topLeft() * 2, cell.size() * 2), device);
+        face.setDevicePixelRatio(ratio);
+        return face;
+    }
+    if (!picture.LoadJpeg(tilesetImagePath)) return QImage();
+    QImage face = StretchedCell(picture.surface, cell, ratio == 1.0 ? size : device);
+    face.setDevicePixelRatio(ratio);
+    return face;
+}
+
+void TileZoomWindow::paintEvent(QPaintEvent*) {
+    const QImage face = SharpestFace(g_.tilesetImagePath, cell_, size(), devicePixelRatioF());
     if (face.isNull()) return;
     QPainter p(this);
     p.setCompositionMode(QPainter::CompositionMode_Source);

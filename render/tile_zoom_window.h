@@ -29,6 +29,10 @@ public:
     // The face's cell of `picture`, stretched smoothly to `size`; black where the cell lies outside.
     static QImage StretchedCell(const QImage& picture, const QRect& cell, const QSize& size);
 
+    // What a paint shows: the face of `cell` (in the 1 x picture's pixels) at `size` logical pixels,
+    // made at `ratio` device pixels per logical pixel; null when no picture loads.
+    static QImage SharpestFace(const char* tilesetImagePath, const QRect& cell, const QSize& size, double ratio);
+
     QRect ZoomRect() const { return zoomRect_; }
 
     // The right-click step of the main window: runs the popup modally over `board` when

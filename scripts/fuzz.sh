@@ -25,6 +25,7 @@ for bin in "$BUILD_DIR"/fuzz/fuzz_*; do
     *jpeg*)     cp data/game/*.b1 data/game/*.f1 "$corpus"/ 2>/dev/null || true ;;
     *score*)    cp data/game/scores.dat "$corpus"/ 2>/dev/null || true ;;
     *strings*)  cp setup/*.log data/game/uninstall2.log "$corpus"/ 2>/dev/null || true ;;
+    *manifest*) (ls -A data/game; echo package.lst) > "$corpus/bundled_list" ;;
   esac
   [ -d "fuzz/regressions/$name" ] && cp "fuzz/regressions/$name"/* "$corpus"/ 2>/dev/null || true
   [ -d "fuzz/seeds/$name" ] && cp "fuzz/seeds/$name"/* "$corpus"/ 2>/dev/null || true

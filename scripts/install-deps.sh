@@ -12,6 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libxcb1-dev
   xvfb xauth xdotool x11-utils imagemagick sox
+  qt6-wayland weston
   fonts-dejavu-core fonts-dancingscript fonts-comic-neue fonts-tlwg-purisa
   fontconfig
   dpkg-dev file lintian appstream desktop-file-utils

@@ -34,7 +34,8 @@ for program in shell/tarnwick setup/setup setup/uninstall/uninstall; do
 done
 
 # The installer's strings and pictures, then the game's data; no name may be taken twice.
-cp setup/uninstall2.log setup/art/setup.png setup/art/progress.png setup/art/setup-icon.png "$DIR/"
+cp setup/uninstall2.log setup/art/setup.png setup/art/progress.png setup/art/setup-icon.png \
+  setup/art/setup@2x.png setup/art/progress@2x.png setup/art/setup-icon@2x.png "$DIR/"
 for f in data/game/*; do
   name=$(basename "$f")
   [ ! -e "$DIR/$name" ] || die "data/game/$name clashes with a file of the installer"

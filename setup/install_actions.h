@@ -16,13 +16,28 @@ namespace pakrun {
 // it names are moved or deleted, so running the installer from a folder with other files is safe.
 inline constexpr const char* kManifestName = "package.lst";
 inline constexpr const char* kUninstallLogName = "uninst.log";
+// Beside the log: the size and SHA-256 of every file as it was installed, one "size sum path" a line,
+// so that the uninstaller can tell a file the game or the player has changed since from a shipped one.
+inline constexpr const char* kInstalledSumsName = "uninst.sums";
 inline constexpr const char* kUninstallProgramName = "uninstall";
 inline constexpr const char* kScriptNameTemplate = "DelUS-XXXXXX.sh";
 
-// The names the manifest in `directory` lists (single file names only), the manifest itself included.
+// The names a manifest's bytes list (single file names only, each once), the manifest itself first.
+QStringList ParseManifest(const QByteArray& bytes);
+// The names the manifest in `directory` lists; empty when it is missing, no regular file or longer
+// than kManifestLimit.
 QStringList ReadManifest(const QString& directory);
 // The package's files present in `directory`: regular files the manifest lists, sorted by name.
 QStringList PackageFiles(const QString& directory);
+
+struct InstalledFile {
+    QString path;
+    qint64 size = 0;
+    QByteArray sha256;  // lower-case hexadecimal
+};
+QString FormatInstalledFile(const InstalledFile& f);
+// False for a line that is not "size sum path" with a 64-digit lower-case sum.
+bool ParseInstalledFile(const QString& line, InstalledFile& out);
 
 // Appends `line` and a line feed to the file at `path` by replacing the file with its old content
 // and the new line, so an interrupted append never tears the log; does nothing if it cannot be

@@ -1,11 +1,16 @@
 // The installer's registry: keys and string values kept in one INI file of our own (QSettings).
 // The root folder is $PAKRUN_REGISTRY_ROOT when set (tests point it at a temporary folder), otherwise
-// "pakrun-registry" in the user's configuration folder.
+// "pakrun-registry" in the user's configuration folder. A store file that is no regular file (a FIFO,
+// a directory) or longer than kRegistryFileLimit reads as an empty store, and changes to it fail.
 #pragma once
 
 #include <QList>
 #include <QPair>
 #include <QString>
+
+#include <functional>
+
+class QSettings;
 
 namespace pakrun {
 
@@ -37,6 +42,9 @@ public:
     static QString DefaultProgramFilesDir();
 
 private:
+    // Applies `change` to a copy of the store and puts the copy in the store's place.
+    bool Change(const std::function<void(QSettings&)>& change);
+
     QString file_;
 };
 

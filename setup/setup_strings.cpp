@@ -1,7 +1,7 @@
 // Reads the installer's strings file and joins the page texts from its entries.
 #include "setup_strings.h"
 
-#include <QFile>
+#include "file_read.h"
 
 namespace pakrun {
 
@@ -66,10 +66,8 @@ bool ParseSetupStrings(const QByteArray& bytes, SetupStrings& out)
 
 bool ReadSetupStrings(const QString& path, SetupStrings& out)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    // Far more than any strings file needs; a huge file is not read whole.
-    const QByteArray bytes = f.read(4 * 1024 * 1024);
+    QByteArray bytes;
+    if (ReadRegularFile(path, kStringsFileLimit, bytes) != ReadOutcome::Read) return false;
     return ParseSetupStrings(bytes, out);
 }
 

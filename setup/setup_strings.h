@@ -24,7 +24,8 @@ struct SetupStrings {
 // those lines, then one entry per non-empty line. Returns false when the numbers are missing.
 bool ParseSetupStrings(const QByteArray& bytes, SetupStrings& out);
 
-// Reads the file at `path`; false when it cannot be read or lacks its leading numbers.
+// Reads the file at `path`; false when it cannot be read, is no regular file, is longer than
+// kStringsFileLimit, or lacks its leading numbers.
 bool ReadSetupStrings(const QString& path, SetupStrings& out);
 
 // True when the table holds everything the wizard cannot label its pages without: entries 0 to 38 and 50,

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "file_read.h"
 #include "install_actions.h"
 #include "registry_store.h"
 
@@ -137,12 +139,39 @@ QRect DialogUnits(int x, int y, int w, int h)
     return QRect(x * base.width() / 4, y * base.height() / 8, w * base.width() / 4, h * base.height() / 8);
 }
 
+// The bytes of a picture file, empty unless it is a regular file within the limit.
+QByteArray PictureBytes(const QString& path)
+{
+    QByteArray bytes;
+    ReadRegularFile(path, kPictureFileLimit, bytes);
+    return bytes;
+}
+
+QImage LoadPicture(const QString& path, qreal deviceRatio)
+{
+    // On a scaled screen the picture drawn at twice the resolution ("name@2x.png" beside it) is
+    // shown at the same size, so it stays sharp; without it the ordinary picture is used.
+    if (deviceRatio > 1.0) {
+        const int slash = static_cast<int>(path.lastIndexOf(QLatin1Char('/')));
+        const int dot = static_cast<int>(path.lastIndexOf(QLatin1Char('.')));
+        QString dense = path;
+        dense.insert(dot > slash + 1 ? dot : static_cast<int>(path.size()), QStringLiteral("@2x"));
+        QImage image = QImage::fromData(PictureBytes(dense));
+        if (!image.isNull()) {
+            image.setDevicePixelRatio(2.0);
+            return image;
+        }
+    }
+    return QImage::fromData(PictureBytes(path));
+}
+
 void LoadPictures(WizardState& state)
 {
     const QString dir = state.sourceDirectory + QLatin1Char('/');
-    state.pageImage = QImage(dir + FileOfEntry(state.strings.At(36)));
-    state.progressImage = QImage(dir + FileOfEntry(state.strings.At(37)));
-    state.welcomeIcon = QPixmap(dir + FileOfEntry(state.strings.At(38)));
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    state.pageImage = LoadPicture(dir + FileOfEntry(state.strings.At(36)), ratio);
+    state.progressImage = LoadPicture(dir + FileOfEntry(state.strings.At(37)), ratio);
+    state.welcomeIcon = QPixmap::fromImage(LoadPicture(dir + FileOfEntry(state.strings.At(38)), ratio));
 }
 
 // ---- Welcome page -------------------------------------------------------------------------------

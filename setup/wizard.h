@@ -112,6 +112,9 @@ public:
 // Loads the three pictures named by entries 36, 37 and 38 from the source directory; a file that cannot
 // be loaded leaves its picture empty.
 void LoadPictures(WizardState& state);
+// One picture of the installer; at a device pixel ratio above 1 its "@2x" drawing when there,
+// with the image's ratio set to 2 so it is drawn at the ordinary size.
+QImage LoadPicture(const QString& path, qreal deviceRatio);
 
 // The whole program: reads the strings file and the programs folder, then runs the welcome page.
 // Returns the exit code.

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "board/regular_file.h"
+#include "render/picture_density.h"
 #include "shell/shell_texts.h"
 
 namespace tarnwick {
@@ -63,7 +64,8 @@ std::vector<std::string> ScanDirectory(const fs::path& dir, std::string_view ext
         std::error_code fec;
         if (!e.is_regular_file(fec)) continue;
         std::string name = e.path().filename().string();
-        if (EndsWithNoCase(name, extension)) names.push_back(std::move(name));
+        // A "name@2x.ext" file is the sharper drawing of "name.ext", not an entry of its own.
+        if (EndsWithNoCase(name, extension) && !IsDoubleDensityName(name)) names.push_back(std::move(name));
     }
     std::sort(names.begin(), names.end());
     return names;

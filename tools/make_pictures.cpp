@@ -1,5 +1,7 @@
 // Paints the game's pictures: the backgrounds (".b1"), the Hall of Fame picture "rose.b", the
 // pictures of the help page, and the program's icon and cursors.
+// Every picture is made at two densities: "name.ext" and "name@2x.ext" with twice the pixels, drawn
+// from the same figures at twice the resolution (the cursors only at one).
 // Usage: make_pictures GAME_DATA_FOLDER RESOURCE_FOLDER
 #include <QFont>
 #include <QGuiApplication>
@@ -55,35 +57,38 @@ private:
 int Clamp(double v) { return v < 0 ? 0 : v > 255 ? 255 : static_cast<int>(v + 0.5); }
 
 // Darkens the corners gently so the middle of the board, where the tiles lie, stays even.
-double Vignette(int x, int y, int w, int h, double strength) {
+double Vignette(double x, double y, int w, int h, double strength) {
     const double dx = (x - w / 2.0) / (w / 2.0), dy = (y - h / 2.0) / (h / 2.0);
     return 1.0 - strength * std::min(1.0, (dx * dx + dy * dy) / 2.0);
 }
 
-QImage Felt() {
-    QImage img(1024, 768, QImage::Format_RGB32);
+QImage Felt(int scale) {
+    QImage img(1024 * scale, 768 * scale, QImage::Format_RGB32);
     Noise coarse(11), fine(12);
-    for (int y = 0; y < 768; ++y)
-        for (int x = 0; x < 1024; ++x) {
+    for (int py = 0; py < img.height(); ++py)
+        for (int px = 0; px < img.width(); ++px) {
+            const double x = px / double(scale), y = py / double(scale);
             const double n = coarse.Fractal(x / 180.0, y / 180.0, 3) * 0.6 + fine.Fractal(x / 2.5, y / 2.5, 2) * 0.4;
             const double v = Vignette(x, y, 1024, 768, 0.45) * (0.82 + 0.3 * n);
-            img.setPixel(x, y, qRgb(Clamp(18 * v), Clamp(88 * v), Clamp(52 * v)));
+            img.setPixel(px, py, qRgb(Clamp(18 * v), Clamp(88 * v), Clamp(52 * v)));
         }
     return img;
 }
 
-QImage Night() {
-    QImage img(1024, 768, QImage::Format_RGB32);
+QImage Night(int scale) {
+    QImage img(1024 * scale, 768 * scale, QImage::Format_RGB32);
     Noise clouds(21);
-    for (int y = 0; y < 768; ++y)
-        for (int x = 0; x < 1024; ++x) {
+    for (int py = 0; py < img.height(); ++py)
+        for (int px = 0; px < img.width(); ++px) {
+            const double x = px / double(scale), y = py / double(scale);
             const double t = y / 767.0;
             const double n = clouds.Fractal(x / 260.0, y / 160.0, 4);
             const double glow = 0.75 + 0.35 * n;
-            img.setPixel(x, y, qRgb(Clamp((14 + 26 * t) * glow), Clamp((20 + 18 * t) * glow), Clamp((52 + 30 * t) * glow)));
+            img.setPixel(px, py, qRgb(Clamp((14 + 26 * t) * glow), Clamp((20 + 18 * t) * glow), Clamp((52 + 30 * t) * glow)));
         }
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     QRandomGenerator rng(7);
     for (int k = 0; k < 140; ++k) {
         const double x = rng.bounded(1024.0), y = rng.bounded(768.0), r = 0.5 + rng.bounded(1.0);
@@ -94,30 +99,102 @@ QImage Night() {
     return img;
 }
 
-QImage Slate() {
-    QImage img(1024, 768, QImage::Format_RGB32);
+QImage Slate(int scale) {
+    QImage img(1024 * scale, 768 * scale, QImage::Format_RGB32);
     Noise n1(31), n2(32);
-    for (int y = 0; y < 768; ++y)
-        for (int x = 0; x < 1024; ++x) {
+    for (int py = 0; py < img.height(); ++py)
+        for (int px = 0; px < img.width(); ++px) {
+            const double x = px / double(scale), y = py / double(scale);
             const double n = n1.Fractal(x / 300.0, y / 220.0, 5);
             const double vein = std::abs(std::sin((x + y * 0.6) / 90.0 + n * 7.0));
             const double grain = n2.Fractal(x / 3.0, y / 3.0, 1);
             const double v = Vignette(x, y, 1024, 768, 0.35) * (0.78 + 0.22 * n + 0.06 * vein + 0.06 * grain);
-            img.setPixel(x, y, qRgb(Clamp(58 * v), Clamp(70 * v), Clamp(84 * v)));
+            img.setPixel(px, py, qRgb(Clamp(58 * v), Clamp(70 * v), Clamp(84 * v)));
         }
     return img;
 }
 
-QImage Walnut() {
-    QImage img(1024, 768, QImage::Format_RGB32);
+QImage Walnut(int scale) {
+    QImage img(1024 * scale, 768 * scale, QImage::Format_RGB32);
     Noise warp(41), fine(42);
-    for (int y = 0; y < 768; ++y)
-        for (int x = 0; x < 1024; ++x) {
+    for (int py = 0; py < img.height(); ++py)
+        for (int px = 0; px < img.width(); ++px) {
+            const double x = px / double(scale), y = py / double(scale);
             const double w = warp.Fractal(x / 400.0, y / 90.0, 4);
             const double ring = 0.5 + 0.5 * std::sin(y / 7.0 + w * 22.0);
             const double grain = fine.Fractal(x / 40.0, y / 1.5, 2);
             const double v = Vignette(x, y, 1024, 768, 0.4) * (0.75 + 0.16 * ring + 0.14 * grain);
-            img.setPixel(x, y, qRgb(Clamp(92 * v), Clamp(58 * v), Clamp(36 * v)));
+            img.setPixel(px, py, qRgb(Clamp(92 * v), Clamp(58 * v), Clamp(36 * v)));
+        }
+    return img;
+}
+
+// The backgrounds below are drawn from a scale factor: the picture is 1024 x 768 design units at
+// `scale` pixels each, and every pattern is laid out in design units, so a picture of twice the
+// density shows the same background more finely.
+
+// Deep sea green with long, slow ripples of light, as seen through still water.
+QImage Tide(double scale = 1.0) {
+    const int w = static_cast<int>(1024 * scale), h = static_cast<int>(768 * scale);
+    QImage img(w, h, QImage::Format_RGB32);
+    Noise swell(61), fine(62);
+    for (int py = 0; py < h; ++py)
+        for (int px = 0; px < w; ++px) {
+            const double x = px / scale, y = py / scale;
+            const double n = swell.Fractal(x / 220.0, y / 140.0, 4);
+            const double ripple = 0.5 + 0.5 * std::sin(y / 26.0 + x / 210.0 + n * 9.0);
+            const double grain = fine.Fractal(x / 3.0, y / 3.0, 1);
+            const double v = Vignette(static_cast<int>(x), static_cast<int>(y), 1024, 768, 0.4) *
+                             (0.8 + 0.12 * ripple * ripple + 0.1 * n + 0.04 * grain);
+            img.setPixel(px, py, qRgb(Clamp(12 * v), Clamp(70 * v), Clamp(78 * v)));
+        }
+    return img;
+}
+
+// Evening sky: plum at the top fading to indigo, with a few soft, out-of-focus lights.
+QImage Twilight(double scale = 1.0) {
+    const int w = static_cast<int>(1024 * scale), h = static_cast<int>(768 * scale);
+    QImage img(w, h, QImage::Format_RGB32);
+    Noise haze(71);
+    for (int py = 0; py < h; ++py)
+        for (int px = 0; px < w; ++px) {
+            const double x = px / scale, y = py / scale, t = y / 767.0;
+            const double n = haze.Fractal(x / 300.0, y / 200.0, 3);
+            const double v = Vignette(static_cast<int>(x), static_cast<int>(y), 1024, 768, 0.35) * (0.85 + 0.25 * n);
+            img.setPixel(px, py, qRgb(Clamp((58 - 30 * t) * v), Clamp((26 - 4 * t) * v), Clamp((62 + 6 * t) * v)));
+        }
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
+    QRandomGenerator rng(73);
+    for (int k = 0; k < 18; ++k) {
+        const QPointF c(rng.bounded(1024.0), rng.bounded(768.0));
+        const double r = 30 + rng.bounded(60.0);
+        QRadialGradient g(c, r);
+        g.setColorAt(0.0, QColor(255, 200, 170, 20));
+        g.setColorAt(0.7, QColor(255, 190, 170, 12));
+        g.setColorAt(1.0, QColor(255, 190, 170, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawEllipse(c, r, r);
+    }
+    return img;
+}
+
+// Oxblood leather: a fine pebbled grain under a soft sheen, darker toward the edges.
+QImage Leather(double scale = 1.0) {
+    const int w = static_cast<int>(1024 * scale), h = static_cast<int>(768 * scale);
+    QImage img(w, h, QImage::Format_RGB32);
+    Noise sheen(81), pebble(82), crease(83);
+    for (int py = 0; py < h; ++py)
+        for (int px = 0; px < w; ++px) {
+            const double x = px / scale, y = py / scale;
+            const double s = sheen.Fractal(x / 350.0, y / 260.0, 3);
+            const double pb = pebble.Fractal(x / 5.0, y / 5.0, 2);
+            const double cr = 1.0 - std::abs(crease.Fractal(x / 60.0, y / 60.0, 3) * 2 - 1);
+            const double v = Vignette(static_cast<int>(x), static_cast<int>(y), 1024, 768, 0.45) *
+                             (0.78 + 0.22 * s + 0.1 * pb - 0.06 * cr * cr * cr);
+            img.setPixel(px, py, qRgb(Clamp(92 * v), Clamp(26 * v), Clamp(30 * v)));
         }
     return img;
 }
@@ -196,17 +273,19 @@ void Vine(QPainter& p, const QPointF& a, const QPointF& b, double wave, int rose
     }
 }
 
-QImage RosePicture() {
-    QImage img(1024, 768, QImage::Format_RGB32);
+QImage RosePicture(int scale) {
+    QImage img(1024 * scale, 768 * scale, QImage::Format_RGB32);
     Noise paper(51), fibre(52);
-    for (int y = 0; y < 768; ++y)
-        for (int x = 0; x < 1024; ++x) {
+    for (int py = 0; py < img.height(); ++py)
+        for (int px = 0; px < img.width(); ++px) {
+            const double x = px / double(scale), y = py / double(scale);
             const double n = paper.Fractal(x / 160.0, y / 160.0, 4), f = fibre.Fractal(x / 2.0, y / 6.0, 1);
             const double v = Vignette(x, y, 1024, 768, 0.22) * (0.94 + 0.06 * n + 0.03 * f);
-            img.setPixel(x, y, qRgb(Clamp(252 * v), Clamp(240 * v), Clamp(226 * v)));
+            img.setPixel(px, py, qRgb(Clamp(252 * v), Clamp(240 * v), Clamp(226 * v)));
         }
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     // A thin double rule around the picture, kept clear of the text columns that start 20 pixels
     // from the left and 50 from the top.
     const QRectF frame(4, 4, 1016, 760);
@@ -259,11 +338,12 @@ QPainterPath Heart(const QPointF& c, double r) {
     return path;
 }
 
-QImage Icon() {
-    QImage img(128, 128, QImage::Format_ARGB32);
+QImage Icon(int scale) {
+    QImage img(128 * scale, 128 * scale, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     Tile(p, QRectF(14, 22, 50, 66), 7);
     Tile(p, QRectF(62, 22, 50, 66), 7);
     Tile(p, QRectF(38, 46, 50, 66), 7);
@@ -303,11 +383,12 @@ QImage Cursor(bool pressed) {
 }
 
 // The help page's picture of open sides: a little board with arrows on the sides that are open.
-QImage SidesPicture() {
-    QImage img(360, 200, QImage::Format_RGB32);
+QImage SidesPicture(int scale) {
+    QImage img(360 * scale, 200 * scale, QImage::Format_RGB32);
     img.fill(QColor(24, 88, 52));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     const double w = 40, h = 52;
     auto at = [&](int col, int row) { return QRectF(60 + col * w, 40 + row * h, w, h); };
     QFont f("DejaVu Sans");
@@ -350,6 +431,13 @@ bool Save(const QImage& img, const QString& path, const char* format) {
     return false;
 }
 
+// "folder/name.ext" from make(1) and "folder/name@2x.ext" from make(2).
+template <typename Make>
+bool SaveBoth(Make make, const QString& folder, const QString& name, const QString& ext, const char* format) {
+    const bool one = Save(make(1), folder + "/" + name + ext, format);
+    return Save(make(2), folder + "/" + name + "@2x" + ext, format) && one;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -360,14 +448,18 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString game = QString::fromLocal8Bit(argv[1]), res = QString::fromLocal8Bit(argv[2]);
-    bool ok = Save(Felt(), game + "/felt.b1", "JPG");
-    ok = Save(Night(), game + "/night.b1", "JPG") && ok;
-    ok = Save(Slate(), game + "/slate.b1", "JPG") && ok;
-    ok = Save(Walnut(), game + "/walnut.b1", "JPG") && ok;
-    ok = Save(RosePicture(), game + "/rose.b", "JPG") && ok;
-    ok = Save(SidesPicture(), game + "/help_sides.png", "PNG") && ok;
-    ok = Save(Icon(), game + "/help_icon.png", "PNG") && ok;
-    ok = Save(Icon(), res + "/icon128.png", "PNG") && ok;
+    bool ok = SaveBoth(Felt, game, "felt", ".b1", "JPG");
+    ok = SaveBoth(Night, game, "night", ".b1", "JPG") && ok;
+    ok = SaveBoth(Slate, game, "slate", ".b1", "JPG") && ok;
+    ok = SaveBoth(Walnut, game, "walnut", ".b1", "JPG") && ok;
+    // New backgrounds get names that sort after "felt", the one the game starts with.
+    ok = SaveBoth(Tide, game, "tide", ".b1", "JPG") && ok;
+    ok = SaveBoth(Twilight, game, "twilight", ".b1", "JPG") && ok;
+    ok = SaveBoth(Leather, game, "leather", ".b1", "JPG") && ok;
+    ok = SaveBoth(RosePicture, game, "rose", ".b", "JPG") && ok;
+    ok = SaveBoth(SidesPicture, game, "help_sides", ".png", "PNG") && ok;
+    ok = SaveBoth(Icon, game, "help_icon", ".png", "PNG") && ok;
+    ok = SaveBoth(Icon, res, "icon128", ".png", "PNG") && ok;
     ok = Save(Cursor(false), res + "/cursor137.png", "PNG") && ok;
     ok = Save(Cursor(true), res + "/cursor138.png", "PNG") && ok;
     return ok ? 0 : 1;

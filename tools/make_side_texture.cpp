@@ -1,8 +1,10 @@
 // Makes the 128 x 128, 256-colour texture that fills the sides of every tile: a warm ivory
 // with soft horizontal grain and a faint lilac vein, tiling seamlessly in both directions.
+// Also writes OUTPUT@2x.png: the same texture, 256 x 256, for screens with two device pixels per pixel.
 // Usage: make_side_texture OUTPUT.png
 #include <QColor>
 #include <QImage>
+#include <QString>
 #include <QVector>
 
 #include <algorithm>
@@ -35,7 +37,7 @@ double Noise(double x, double y, int period, uint32_t seed) {
 }
 
 // Sum of octaves, each wrapping over the whole texture.
-double Fractal(int px, int py, uint32_t seed, int firstCells, int octaves, double stretchX) {
+double Fractal(double px, double py, uint32_t seed, int firstCells, int octaves, double stretchX) {
     double sum = 0, weight = 0, amp = 1;
     int cells = firstCells;
     for (int o = 0; o < octaves; ++o) {
@@ -47,6 +49,8 @@ double Fractal(int px, int py, uint32_t seed, int firstCells, int octaves, doubl
     }
     return sum / weight;
 }
+
+bool Write(const QVector<QRgb>& table, int scale, const QString& path);
 
 }  // namespace
 
@@ -68,10 +72,21 @@ int main(int argc, char** argv) {
                                  static_cast<int>(std::lround((204 - 8 * lilac) * light))));
         }
     }
-    QImage indexed(Size, Size, QImage::Format_Indexed8);
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    QString dense = out;
+    dense.insert(out.endsWith(".png") ? out.size() - 4 : out.size(), "@2x");
+    return Write(table, 1, out) && Write(table, 2, dense) ? 0 : 1;
+}
+
+namespace {
+
+bool Write(const QVector<QRgb>& table, int scale, const QString& path) {
+    constexpr int Levels = 16;
+    QImage indexed(Size * scale, Size * scale, QImage::Format_Indexed8);
     indexed.setColorTable(table);
-    for (int y = 0; y < Size; ++y) {
-        for (int x = 0; x < Size; ++x) {
+    for (int py = 0; py < indexed.height(); ++py) {
+        for (int px = 0; px < indexed.width(); ++px) {
+            const double x = px / double(scale), y = py / double(scale);
             // Grain runs along x: broad bands that wander, with a little fine noise on top.
             const double grain = Fractal(x, y, 7u, 4, 4, 1.0);
             const double fine = Fractal(x, y, 19u, 16, 3, 1.0);
@@ -80,12 +95,14 @@ int main(int argc, char** argv) {
             const double light = 0.55 * grain + 0.45 * fine;
             const int v = std::min(Levels - 1, static_cast<int>(lilac * Levels));
             const int l = std::min(Levels - 1, static_cast<int>(light * Levels));
-            indexed.setPixel(x, y, static_cast<uint>(v * Levels + l));
+            indexed.setPixel(px, py, static_cast<uint>(v * Levels + l));
         }
     }
-    if (indexed.colorCount() > 256 || !indexed.save(argv[1], "PNG")) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
-        return 1;
+    if (indexed.colorCount() > 256 || !indexed.save(path, "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", path.toLocal8Bit().constData());
+        return false;
     }
-    return 0;
+    return true;
 }
+
+}  // namespace

@@ -1,10 +1,19 @@
-// Synthesises the game's twenty event sounds as 16-bit mono PCM wave files (22050 Hz).
+// Synthesises the game's twenty event sounds as 16-bit mono PCM wave files (22050 Hz), levelled
+// to one loudness, and prints each sound's length, loudness and peak.
 // Usage: make_sounds OUTPUT_FOLDER
+//
+// The game waits while a sound plays, so the sounds are short: those that answer a click last at
+// most a quarter of a second, the new-game sound at most 0.15 s (it delays the first board), and
+// only the win and game-over sounds may take up to a second.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "tools/loudness.h"
 
 namespace {
 
@@ -97,15 +106,20 @@ void Breath(Buffer& b, double start, double length, double gain, double smooth, 
     }
 }
 
-bool Write(const std::string& folder, const std::string& name, Buffer b) {
-    // Normalise to a comfortable level and fade the last few milliseconds.
-    double peak = 1e-9;
-    for (double v : b) peak = std::max(peak, std::abs(v));
-    const double scale = 0.7 / peak;
+// Every sound is levelled to this loudness (tools/loudness.h); it leaves the loudest peak well
+// below full scale.
+constexpr double TargetLoudnessDb = -16.5;
+constexpr double PeakCeiling = 0.95;
+
+// Fades the last few milliseconds so no sound ends in a click.
+void FadeTail(Buffer& b) {
     const size_t fade = std::min<size_t>(b.size(), Rate / 200);
     for (size_t i = 0; i < fade; ++i) b[b.size() - 1 - i] *= static_cast<double>(i) / fade;
+}
+
+bool Write(const std::string& folder, const std::string& name, const Buffer& b) {
     std::vector<int16_t> pcm(b.size());
-    for (size_t i = 0; i < b.size(); ++i) pcm[i] = static_cast<int16_t>(std::lround(b[i] * scale * 32767));
+    for (size_t i = 0; i < b.size(); ++i) pcm[i] = static_cast<int16_t>(std::lround(std::clamp(b[i], -1.0, 1.0) * 32767));
 
     const uint32_t dataBytes = static_cast<uint32_t>(pcm.size() * 2);
     auto u32 = [](std::string& s, uint32_t v) { for (int k = 0; k < 4; ++k) s += static_cast<char>((v >> (8 * k)) & 0xff); };
@@ -144,39 +158,40 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string out = argv[1];
-    bool ok = true;
+    std::vector<std::pair<std::string, Buffer>> sounds;
     auto make = [&](const char* name, auto fill) {
         Buffer b;
         fill(b);
-        ok = Write(out, name, b) && ok;
+        FadeTail(b);
+        sounds.emplace_back(name, std::move(b));
     };
-    // A new deal: a bright rising arpeggio.
+    // A new deal: a bright rising arpeggio, quick enough not to hold up the first board.
     make("newgame.wav", [](Buffer& b) {
         const int notes[] = {C5, E5, G5, C6};
-        for (int k = 0; k < 4; ++k) Bell(b, 0.07 * k, Note(notes[k]), 0.45 - 0.07 * k, 0.5);
+        for (int k = 0; k < 4; ++k) Bell(b, 0.025 * k, Note(notes[k]), 0.12 - 0.025 * k, 0.5, 0.07);
     });
     // Restart: the same deal again, a falling then rising pair.
     make("restart.wav", [](Buffer& b) {
-        Bell(b, 0.0, Note(G5), 0.2, 0.5);
-        Bell(b, 0.1, Note(C5), 0.25, 0.5);
+        Bell(b, 0.0, Note(G5), 0.12, 0.5, 0.1);
+        Bell(b, 0.08, Note(C5), 0.16, 0.5, 0.1);
     });
     // Undo: a short downward glide, like something being put back.
     make("undo.wav", [](Buffer& b) { Tone(b, 0.0, 880, 520, 0.18, 0.6); });
     // Hint: two high sparkles.
     make("hint.wav", [](Buffer& b) {
-        Bell(b, 0.0, Note(E6), 0.18, 0.4, 0.08);
-        Bell(b, 0.08, Note(B6), 0.22, 0.4, 0.08);
+        Bell(b, 0.0, Note(E6), 0.14, 0.4, 0.07);
+        Bell(b, 0.06, Note(B6), 0.17, 0.4, 0.07);
     });
     // Demo starts: a small three-note fanfare.
     make("startdem.wav", [](Buffer& b) {
-        Bell(b, 0.0, Note(C5), 0.4, 0.5);
-        Bell(b, 0.09, Note(G5), 0.31, 0.5);
-        Bell(b, 0.18, Note(E6), 0.27, 0.45);
+        Bell(b, 0.0, Note(C5), 0.24, 0.5, 0.12);
+        Bell(b, 0.06, Note(G5), 0.18, 0.5, 0.12);
+        Bell(b, 0.12, Note(E6), 0.12, 0.45, 0.08);
     });
     // Training starts: a gentle fourth, inviting.
     make("startlea.wav", [](Buffer& b) {
-        Tone(b, 0.0, Note(A4), Note(A4), 0.22, 0.5);
-        Tone(b, 0.14, Note(D5), Note(D5), 0.26, 0.5);
+        Tone(b, 0.0, Note(A4), Note(A4), 0.14, 0.5);
+        Tone(b, 0.09, Note(D5), Note(D5), 0.15, 0.5);
     });
     // The demo or training takes a pair: a soft, quick chime.
     make("demoelim.wav", [](Buffer& b) { Bell(b, 0.0, Note(G5), 0.12, 0.5, 0.05); });
@@ -195,8 +210,8 @@ int main(int argc, char** argv) {
     });
     // Time bonus: a coin-like twinkle.
     make("timebon.wav", [](Buffer& b) {
-        Bell(b, 0.0, Note(B5), 0.09, 0.5, 0.05);
-        Bell(b, 0.07, Note(E6), 0.28, 0.5, 0.1);
+        Bell(b, 0.0, Note(B5), 0.08, 0.5, 0.05);
+        Bell(b, 0.06, Note(E6), 0.18, 0.5, 0.08);
     });
     // No pair left: a slow descending minor line.
     make("gameover.wav", [](Buffer& b) {
@@ -205,30 +220,30 @@ int main(int argc, char** argv) {
         Tone(b, 0.44, Note(A3), Note(A3) * 0.98, 0.4, 0.55);
     });
     // Difficulty levels: one, two or three notes climbing.
-    make("easy.wav", [](Buffer& b) { Bell(b, 0.0, Note(C5), 0.25, 0.5); });
+    make("easy.wav", [](Buffer& b) { Bell(b, 0.0, Note(C5), 0.2, 0.5, 0.12); });
     make("medium.wav", [](Buffer& b) {
-        Bell(b, 0.0, Note(C5), 0.15, 0.5);
-        Bell(b, 0.1, Note(E5), 0.22, 0.5);
+        Bell(b, 0.0, Note(C5), 0.1, 0.5, 0.1);
+        Bell(b, 0.08, Note(E5), 0.14, 0.5, 0.1);
     });
     make("dificult.wav", [](Buffer& b) {
-        Bell(b, 0.0, Note(C5), 0.12, 0.5);
-        Bell(b, 0.09, Note(E5), 0.12, 0.5);
-        Bell(b, 0.18, Note(G5), 0.22, 0.5);
+        Bell(b, 0.0, Note(C5), 0.08, 0.5, 0.08);
+        Bell(b, 0.07, Note(E5), 0.08, 0.5, 0.08);
+        Bell(b, 0.14, Note(G5), 0.1, 0.5, 0.08);
     });
     // Pause and resume: two soft tones stepping down.
     make("pause.wav", [](Buffer& b) {
-        Tone(b, 0.0, Note(A4), Note(A4), 0.16, 0.5);
-        Tone(b, 0.12, Note(E4), Note(E4), 0.2, 0.5);
+        Tone(b, 0.0, Note(A4), Note(A4), 0.12, 0.5);
+        Tone(b, 0.09, Note(E4), Note(E4), 0.15, 0.5);
     });
     // Hall of Fame: a short festive call.
     make("topsound.wav", [](Buffer& b) {
         const int notes[] = {G4, C5, E5, G5};
-        for (int k = 0; k < 4; ++k) Bell(b, 0.09 * k, Note(notes[k]), 0.55 - 0.09 * k, 0.45, 0.2);
+        for (int k = 0; k < 4; ++k) Bell(b, 0.05 * k, Note(notes[k]), 0.24 - 0.05 * k, 0.45, 0.12);
     });
     // About: a quick harp-like sweep up.
     make("about.wav", [](Buffer& b) {
         const int notes[] = {C4, E4, G4, C5, D5, E5, G5, A5, C6};
-        for (int k = 0; k < 9; ++k) Bell(b, 0.035 * k, Note(notes[k]), 0.45 - 0.035 * k, 0.3, 0.15);
+        for (int k = 0; k < 9; ++k) Bell(b, 0.018 * k, Note(notes[k]), 0.24 - 0.018 * k, 0.3, 0.1);
     });
     // Another tileset: two wooden clicks, as if tiles were turned over.
     make("chg_til.wav", [](Buffer& b) {
@@ -237,8 +252,25 @@ int main(int argc, char** argv) {
     });
     // Another background: a soft breath of air with a faint chime.
     make("chg_bk.wav", [](Buffer& b) {
-        Breath(b, 0.0, 0.35, 0.6, 0.08, 9);
-        Bell(b, 0.12, Note(F5), 0.23, 0.08, 0.1);
+        Breath(b, 0.0, 0.24, 0.6, 0.08, 9);
+        Bell(b, 0.08, Note(F5), 0.16, 0.08, 0.1);
     });
+    bool ok = true;
+    std::printf("%-14s %8s %10s %8s\n", "sound", "seconds", "loudness", "peak");
+    for (auto& [name, b] : sounds) {
+        const double gain = std::pow(10.0, (TargetLoudnessDb - tarnwick::tools::Loudness(b, Rate)) / 20.0);
+        double peak = 0;
+        for (double& v : b) {
+            v *= gain;
+            peak = std::max(peak, std::abs(v));
+        }
+        std::printf("%-14s %8.3f %7.1f dB %8.2f\n", name.c_str(), static_cast<double>(b.size()) / Rate,
+                    tarnwick::tools::Loudness(b, Rate), peak);
+        if (peak > PeakCeiling) {
+            std::fprintf(stderr, "make_sounds: %s would clip at this loudness\n", name.c_str());
+            ok = false;
+        }
+        ok = Write(out, name, b) && ok;
+    }
     return ok ? 0 : 1;
 }

@@ -1,23 +1,33 @@
 // Draws the bundled tilesets: for each, a ".til" text file with the face rectangles and names
 // and the face picture (JPEG, faces in the top-left 1024 x 768), written into the given folder.
+// Every picture is drawn in the 1024 x 768 design units through a scale factor, so the same
+// drawing gives the picture at a higher pixel density.
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QString>
 #include <QStringList>
 #include <QtMath>
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
-constexpr int CellW = 84;    // every face has this size; it matches the 7:9 tiles of the layouts
-constexpr int CellH = 108;
-constexpr int Columns = 10;  // 10 x 5 faces = 840 x 540 pixels
+// Where the faces lie in the picture: every face has one size, in rows of `columns` faces.
+struct Grid {
+    int cellW, cellH, columns;
+};
+// The first two tilesets: 10 x 5 faces of 84 x 108 (7:9, as the tiles of the layouts).
+constexpr Grid LargeFaces{84, 108, 10};
+// Room for the most faces a deal can ask for (100): 14 x 8 faces of 70 x 90, still 7:9, scaled by
+// exactly 0.8 onto the 56 x 72 tiles of the 1024 x 768 board.
+constexpr Grid HundredFaces{70, 90, 14};
 
 struct Face {
     QString name;
@@ -316,27 +326,269 @@ std::vector<Face> TokenFaces() {
     return faces;
 }
 
-bool WriteTileset(const QString& folder, const QString& base, const QString& caption, const std::vector<Face>& faces) {
-    QImage img(1024, 768, QImage::Format_RGB32);
+// ---------------------------------------------------------------- Large print
+// For players with low vision or colour blindness: every face is one large numeral over one large
+// solid shape, both in dark ink on a plain light face. Shape and numeral alone tell the faces
+// apart; the ink colours differ by shape only as an extra hint, and each is dark enough to stand
+// out from the face as strongly as black almost does.
+
+void DrawPaper(QPainter& p, const QRect& cell) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(150, 146, 136));
+    p.drawRect(cell);
+    p.setBrush(QColor(253, 251, 245));
+    p.drawRoundedRect(QRectF(cell).adjusted(1.5, 1.5, -1.5, -1.5), 6, 6);
+}
+
+QPainterPath Ring(const QPointF& c, double r) {
+    QPainterPath outer, inner;
+    outer.addEllipse(c, r, r);
+    inner.addEllipse(c, r * 0.5, r * 0.5);
+    return outer.subtracted(inner);
+}
+
+QPainterPath Saltire(const QPointF& c, double r) {
+    QTransform t;
+    t.translate(c.x(), c.y());
+    t.rotate(45);
+    t.translate(-c.x(), -c.y());
+    return t.map(Cross(c, r * 1.12));
+}
+
+constexpr int NumeralSize = 46, NumeralBox = 50;  // pixel size of the numeral and its box's height
+constexpr double NarrowTen = 0.70;                // "10" squeezed to the width of one numeral
+constexpr double ShapeCentre = 69, ShapeRadius = 16;
+
+std::vector<Face> LargePrintFaces() {
+    struct Shape {
+        QString name;
+        QColor ink;
+        std::function<QPainterPath(const QPointF&, double)> path;
+    };
+    const std::vector<Shape> shapes = {
+        {"Circle", QColor(16, 40, 104), [](const QPointF& c, double r) { QPainterPath p; p.addEllipse(c, r * 0.95, r * 0.95); return p; }},
+        {"Bow", QColor(120, 32, 0), [](const QPointF& c, double r) {
+             QPainterPath p;
+             p.moveTo(c.x() - r * 1.05, c.y() - r * 0.85); p.lineTo(c.x(), c.y() - r * 0.2);
+             p.lineTo(c.x() + r * 1.05, c.y() - r * 0.85); p.lineTo(c.x() + r * 1.05, c.y() + r * 0.85);
+             p.lineTo(c.x(), c.y() + r * 0.2); p.lineTo(c.x() - r * 1.05, c.y() + r * 0.85); p.closeSubpath();
+             return p; }},
+        {"Triangle", QColor(0, 84, 56), [](const QPointF& c, double r) { return Polygon(QPointF(c.x(), c.y() + r * 0.2), r * 1.2, 3, 0); }},
+        {"Diamond", QColor(84, 24, 112), [](const QPointF& c, double r) {
+             QPainterPath p;
+             p.moveTo(c.x(), c.y() - r * 1.1); p.lineTo(c.x() + r * 0.8, c.y());
+             p.lineTo(c.x(), c.y() + r * 1.1); p.lineTo(c.x() - r * 0.8, c.y()); p.closeSubpath();
+             return p; }},
+        {"Star", QColor(24, 24, 24), [](const QPointF& c, double r) { return Star(QPointF(c.x(), c.y() + r * 0.08), r * 1.18, 5, 0.46); }},
+        {"Plus", QColor(92, 56, 0), [](const QPointF& c, double r) { return Cross(c, r * 1.0); }},
+        {"Heart", QColor(118, 0, 44), [](const QPointF& c, double r) { return Heart(QPointF(c.x(), c.y() + r * 0.05), r * 1.05); }},
+        {"Moon", QColor(0, 70, 96), [](const QPointF& c, double r) { return Crescent(c, r * 1.0); }},
+        {"Ring", QColor(40, 48, 72), [](const QPointF& c, double r) { return Ring(c, r * 0.98); }},
+        {"Cross", QColor(72, 72, 0), [](const QPointF& c, double r) { return Saltire(c, r); }},
+    };
+    std::vector<Face> faces;
+    for (const Shape& s : shapes) {
+        for (int n = 1; n <= 10; ++n) {
+            faces.push_back({QString("%1 %2").arg(s.name).arg(n), [s, n](QPainter& p, const QRectF& f) {
+                                 // The numeral fills the upper half; "10" is drawn narrower to keep
+                                 // its height.
+                                 QFont font("DejaVu Sans");
+                                 font.setBold(true);
+                                 font.setPixelSize(NumeralSize);
+                                 p.setFont(font);
+                                 p.setPen(s.ink);
+                                 const QRectF box(f.left(), f.top(), f.width(), NumeralBox);
+                                 p.save();
+                                 if (n >= 10) {
+                                     p.translate(box.center());
+                                     p.scale(NarrowTen, 1.0);
+                                     p.translate(-box.center());
+                                 }
+                                 p.drawText(box, Qt::AlignCenter, QString::number(n));
+                                 p.restore();
+                                 p.setPen(Qt::NoPen);
+                                 p.setBrush(s.ink);
+                                 p.drawPath(s.path(QPointF(f.center().x(), f.top() + ShapeCentre), ShapeRadius));
+                             }});
+        }
+    }
+    return faces;
+}
+
+// ---------------------------------------------------------------- Banners
+// Bold cloth banners in flat colour, a different look from the ivory faces: ten heraldic patterns
+// in ten colour pairs. The charge is outlined in a dark line so that it keeps a crisp edge when the
+// face is scaled down onto a tile.
+
+void DrawBannerGround(QPainter& p, const QRect& cell) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(70, 62, 52));
+    p.drawRect(cell);
+    p.setBrush(QColor(244, 238, 222));
+    p.drawRoundedRect(QRectF(cell).adjusted(1, 1, -1, -1), 5, 5);
+}
+
+std::vector<Face> BannerFaces() {
+    struct Palette {
+        QString name;
+        QColor field, charge;
+    };
+    const std::vector<Palette> palettes = {
+        {"Navy", QColor(22, 42, 112), QColor(246, 246, 240)},
+        {"Scarlet", QColor(200, 28, 40), QColor(246, 246, 240)},
+        {"Forest", QColor(22, 108, 58), QColor(244, 192, 40)},
+        {"Coal", QColor(34, 34, 36), QColor(242, 128, 22)},
+        {"Sky", QColor(100, 178, 232), QColor(22, 42, 112)},
+        {"Plum", QColor(108, 36, 126), QColor(246, 176, 206)},
+        {"Sun", QColor(250, 204, 36), QColor(30, 30, 30)},
+        {"Teal", QColor(0, 128, 128), QColor(250, 232, 120)},
+        {"Sand", QColor(224, 204, 156), QColor(128, 70, 28)},
+        {"Mint", QColor(160, 224, 186), QColor(176, 20, 52)},
+    };
+    using Pattern = std::function<void(QPainter&, const QRectF&, const Palette&)>;
+    const QPen noPen(Qt::NoPen);
+    auto outline = [](const Palette& c) { return QPen(c.field.darker(230), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); };
+    auto charge = [outline](QPainter& p, const QPainterPath& path, const Palette& c) {
+        p.setBrush(c.charge);
+        p.setPen(outline(c));
+        p.drawPath(path);
+    };
+    struct Named {
+        QString name;
+        Pattern draw;
+    };
+    const std::vector<Named> patterns = {
+        {"bars", [charge](QPainter& p, const QRectF& r, const Palette& c) {
+             QPainterPath path;
+             path.addRect(QRectF(r.left(), r.top() + r.height() / 3, r.width(), r.height() / 3));
+             charge(p, path, c);
+         }},
+        {"pales", [charge](QPainter& p, const QRectF& r, const Palette& c) {
+             QPainterPath path;
+             path.addRect(QRectF(r.left() + r.width() / 3, r.top(), r.width() / 3, r.height()));
+             charge(p, path, c);
+         }},
+        {"cross", [charge](QPainter& p, const QRectF& r, const Palette& c) {
+             const double t = r.width() * 0.13;
+             QPainterPath up, across;
+             up.addRect(QRectF(r.center().x() - t, r.top(), 2 * t, r.height()));
+             across.addRect(QRectF(r.left(), r.top() + r.height() * 0.4 - t, r.width(), 2 * t));
+             charge(p, up.united(across), c);
+         }},
+        {"saltire", [charge](QPainter& p, const QRectF& r, const Palette& c) {
+             const double t = r.width() * 0.12;
+             QPainterPath path;
+             for (const auto& [a, b] : {std::pair{r.topLeft(), r.bottomRight()}, std::pair{r.topRight(), r.bottomLeft()}}) {
+                 QPainterPathStroker stroker;
+                 stroker.setWidth(2 * t);
+                 QPainterPath line;
+                 line.moveTo(a);
+                 line.lineTo(b);
+                 path = path.united(stroker.createStroke(line));
+             }
+             charge(p, path.intersected([&] { QPainterPath clip; clip.addRect(r); return clip; }()), c);
+         }},
+        {"disc", [charge](QPainter& p, const QRectF& r, const Palette& c) {
+             QPainterPath path;
+             path.addEllipse(r.center(), r.width() * 0.3, r.width() * 0.3);
+             charge(p, path, c);
+         }},
+        {"chevron", [charge](QPainter& p, const QRectF& r, const Palette& c) {
+             QPainterPath path;
+             const double t = r.height() * 0.16;
+             path.moveTo(r.left(), r.top() + r.height() * 0.28);
+             path.lineTo(r.center().x(), r.top() + r.height() * 0.62);
+             path.lineTo(r.right(), r.top() + r.height() * 0.28);
+             path.lineTo(r.right(), r.top() + r.height() * 0.28 + t);
+             path.lineTo(r.center().x(), r.top() + r.height() * 0.62 + t);
+             path.lineTo(r.left(), r.top() + r.height() * 0.28 + t);
+             path.closeSubpath();
+             charge(p, path, c);
+         }},
+        {"quarters", [charge](QPainter& p, const QRectF& r, const Palette& c) {
+             QPainterPath path;
+             path.addRect(QRectF(r.left(), r.top(), r.width() / 2, r.height() / 2));
+             path.addRect(QRectF(r.center().x(), r.center().y(), r.width() / 2, r.height() / 2));
+             charge(p, path, c);
+         }},
+        {"bend", [charge](QPainter& p, const QRectF& r, const Palette& c) {
+             QPainterPath path;
+             path.moveTo(r.topRight());
+             path.lineTo(r.bottomRight());
+             path.lineTo(r.bottomLeft());
+             path.closeSubpath();
+             charge(p, path, c);
+         }},
+        {"border", [charge](QPainter& p, const QRectF& r, const Palette& c) {
+             QPainterPath path;
+             path.addRect(r);
+             path.addRect(r.adjusted(r.width() * 0.2, r.width() * 0.2, -r.width() * 0.2, -r.width() * 0.2));
+             path.setFillRule(Qt::OddEvenFill);
+             charge(p, path, c);
+         }},
+        {"star", [charge](QPainter& p, const QRectF& r, const Palette& c) {
+             charge(p, Star(QPointF(r.center().x(), r.center().y() + 1), r.width() * 0.4, 5, 0.45), c);
+         }},
+    };
+    std::vector<Face> faces;
+    for (const Palette& c : palettes) {
+        for (const Named& pattern : patterns) {
+            faces.push_back({QString("%1 %2").arg(c.name, pattern.name), [c, pattern](QPainter& p, const QRectF& f) {
+                                 // The banner hangs from a rod, its lower edge cut in a swallowtail.
+                                 const QRectF cloth = f.adjusted(7, 10, -7, -6);
+                                 QPainterPath shape;
+                                 shape.moveTo(cloth.topLeft());
+                                 shape.lineTo(cloth.topRight());
+                                 shape.lineTo(cloth.bottomRight());
+                                 shape.lineTo(cloth.center().x(), cloth.bottom() - 10);
+                                 shape.lineTo(cloth.bottomLeft());
+                                 shape.closeSubpath();
+                                 p.save();
+                                 p.setPen(Qt::NoPen);
+                                 p.setBrush(c.field);
+                                 p.drawPath(shape);
+                                 p.setClipPath(shape, Qt::IntersectClip);
+                                 pattern.draw(p, cloth, c);
+                                 p.restore();
+                                 p.setBrush(Qt::NoBrush);
+                                 p.setPen(QPen(QColor(40, 32, 24), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                                 p.drawPath(shape);
+                                 p.setPen(QPen(QColor(96, 64, 32), 3.0, Qt::SolidLine, Qt::RoundCap));
+                                 p.drawLine(QPointF(f.left() + 4, f.top() + 8.5), QPointF(f.right() - 4, f.top() + 8.5));
+                             }});
+        }
+    }
+    return faces;
+}
+
+// The face every tile of a plain tileset starts from; `DrawIvory` for the first two.
+using FaceGround = std::function<void(QPainter&, const QRect&)>;
+
+bool WriteTileset(const QString& folder, const QString& base, const QString& caption, const std::vector<Face>& faces,
+                  const Grid& grid, const FaceGround& ground, double scale = 1.0) {
+    QImage img(static_cast<int>(1024 * scale), static_cast<int>(768 * scale), QImage::Format_RGB32);
     img.fill(QColor(92, 84, 70));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(scale, scale);
     std::string til = caption.toStdString() + "\n";
     for (size_t i = 0; i < faces.size(); ++i) {
-        const int x = static_cast<int>(i % Columns) * CellW;
-        const int y = static_cast<int>(i / Columns) * CellH;
-        QRect cell(x, y, CellW, CellH);
-        DrawIvory(p, cell);
+        const int x = static_cast<int>(i % grid.columns) * grid.cellW;
+        const int y = static_cast<int>(i / grid.columns) * grid.cellH;
+        QRect cell(x, y, grid.cellW, grid.cellH);
+        ground(p, cell);
         p.save();
         p.setClipRect(cell);
         faces[i].draw(p, QRectF(cell));
         p.restore();
-        til += std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(CellW) + " " + std::to_string(CellH) +
-               " " + faces[i].name.toStdString() + "\n";
+        til += std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(grid.cellW) + " " +
+               std::to_string(grid.cellH) + " " + faces[i].name.toStdString() + "\n";
     }
     p.end();
-    if (!img.save(folder + "/" + base + ".f1", "JPG", 92)) return false;
+    const QString suffix = scale == 1.0 ? QString() : QString("@%1x").arg(scale);
+    if (!img.save(folder + "/" + base + suffix + ".f1", "JPG", 92)) return false;
+    if (scale != 1.0) return true;  // the face rectangles are in design units, one file for every density
     FILE* f = std::fopen((folder + "/" + base + ".til").toLocal8Bit().constData(), "wb");
     if (!f) return false;
     std::fwrite(til.data(), 1, til.size(), f);
@@ -353,8 +605,15 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
-    bool ok = WriteTileset(out, "garden", "Garden suits", GardenFaces());
-    ok = WriteTileset(out, "tokens", "Tokens", TokenFaces()) && ok;
+    // Each tileset at both densities: "name.f1" with its ".til", and "name@2x.f1" for scaled screens.
+    bool ok = true;
+    for (double scale : {1.0, 2.0}) {
+        ok = WriteTileset(out, "garden", "Garden suits", GardenFaces(), LargeFaces, DrawIvory, scale) && ok;
+        ok = WriteTileset(out, "tokens", "Tokens", TokenFaces(), LargeFaces, DrawIvory, scale) && ok;
+        // The new tilesets' names sort after "garden", so the game still starts with Garden suits.
+        ok = WriteTileset(out, "largeprint", "Large print", LargePrintFaces(), HundredFaces, DrawPaper, scale) && ok;
+        ok = WriteTileset(out, "heraldry", "Heraldic banners", BannerFaces(), HundredFaces, DrawBannerGround, scale) && ok;
+    }
     if (!ok) {
         std::fprintf(stderr, "make_tilesets: cannot write into %s\n", argv[1]);
         return 1;

@@ -140,11 +140,12 @@ void DrawPyramid(QPainter& p, QPointF base, qreal tileW, int bottomRow)
     }
 }
 
-QImage PagePicture()
+QImage PagePicture(int scale)
 {
-    QImage img(112, 228, QImage::Format_RGB32);
+    QImage img(112 * scale, 228 * scale, QImage::Format_RGB32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     DrawTarn(p, QRectF(0, 0, 112, 228), 96);
     DrawPyramid(p, QPointF(58, 214), 22, 4);
     p.setPen(QPen(QColor(200, 180, 130), 1));
@@ -153,11 +154,12 @@ QImage PagePicture()
     return img;
 }
 
-QImage ProgressPicture()
+QImage ProgressPicture(int scale)
 {
-    QImage img(416, 250, QImage::Format_RGB32);
+    QImage img(416 * scale, 250 * scale, QImage::Format_RGB32);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     DrawTarn(p, QRectF(0, 0, 416, 250), 150);
     DrawPyramid(p, QPointF(208, 238), 26, 5);
     QFont title(QStringLiteral("DejaVu Serif"));
@@ -174,12 +176,13 @@ QImage ProgressPicture()
     return img;
 }
 
-QImage Icon()
+QImage Icon(int scale)
 {
-    QImage img(32, 32, QImage::Format_ARGB32);
+    QImage img(32 * scale, 32 * scale, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
     DrawTile(p, QRectF(6, 9, 15, 19), 3, 2);
     DrawTile(p, QRectF(14, 4, 15, 19), 3, 0);
     return img;
@@ -196,8 +199,13 @@ int main(int argc, char** argv)
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(out);
-    bool ok = PagePicture().save(out + QStringLiteral("/setup.png"));
-    ok = ProgressPicture().save(out + QStringLiteral("/progress.png")) && ok;
-    ok = Icon().save(out + QStringLiteral("/setup-icon.png")) && ok;
+    // Each picture also at twice the resolution, "name@2x.png", for scaled screens.
+    bool ok = true;
+    for (int scale : {1, 2}) {
+        const QString tail = scale == 1 ? QStringLiteral(".png") : QStringLiteral("@2x.png");
+        ok = PagePicture(scale).save(out + QStringLiteral("/setup") + tail) && ok;
+        ok = ProgressPicture(scale).save(out + QStringLiteral("/progress") + tail) && ok;
+        ok = Icon(scale).save(out + QStringLiteral("/setup-icon") + tail) && ok;
+    }
     return ok ? 0 : 1;
 }

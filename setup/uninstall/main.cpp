@@ -23,15 +23,18 @@ int main(int argc, char** argv)
         return 1;
     }
     const auto answer = QMessageBox::question(nullptr, caption,
-        QStringLiteral("Remove %1 from this computer?\nThe files it was installed with and its shortcuts are deleted; files made since (settings, saved games) stay.").arg(product));
+        QStringLiteral("Remove %1 from this computer?\nThe files it was installed with and its shortcuts are deleted; your scores, "
+                       "settings, saved games and files changed since the installation stay.").arg(product));
     if (answer != QMessageBox::Yes) return 0;
 
     const pakrun::UninstallResult result =
-        pakrun::UndoInstallation(log, registry, QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation));
-    if (result.kept.isEmpty()) {
-        QMessageBox::information(nullptr, caption, QStringLiteral("%1 was removed.").arg(product));
+        pakrun::UndoInstallation(log, registry, QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation),
+                                 QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    const QString message = pakrun::FinalMessage(product, log, result);
+    if (result.kept.isEmpty() && !result.logUnreadable) {
+        QMessageBox::information(nullptr, caption, message);
         return 0;
     }
-    QMessageBox::warning(nullptr, caption, QStringLiteral("These files could not be removed:\n") + result.kept.join(QLatin1Char('\n')));
+    QMessageBox::warning(nullptr, caption, message);
     return 1;
 }

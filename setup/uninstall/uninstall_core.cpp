@@ -1,10 +1,18 @@
-// Removes an installed product by its uninstall log, touching nothing the installer did not make.
+// Removes an installed product by its uninstall log, touching nothing the installer did not make
+// and nothing the player has made or changed since.
 #include "uninstall_core.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "file_read.h"
 #include "install_actions.h"
 #include "registry_store.h"
 #include "setup_strings.h"
@@ -13,12 +21,11 @@ namespace pakrun {
 
 namespace {
 
-QStringList ReadLines(const QString& path)
+// The non-empty lines of a text, without their line ends.
+QStringList LinesOf(const QByteArray& bytes)
 {
     QStringList lines;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return lines;
-    for (const QByteArray& raw : f.readAll().split('\n')) {
+    for (const QByteArray& raw : bytes.split('\n')) {
         QString line = QString::fromUtf8(raw);
         if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
         if (!line.isEmpty()) lines << line;
@@ -42,26 +49,105 @@ QStringList EntriesFor(const RegistryStore& registry, const QString& folder)
     return keys;
 }
 
+// The latest record of every installed file, by its cleaned path. An unreadable sums file gives none.
+QHash<QString, InstalledFile> ReadSums(const QString& path)
+{
+    QHash<QString, InstalledFile> sums;
+    QByteArray bytes;
+    if (ReadRegularFile(path, kLogFileLimit, bytes) != ReadOutcome::Read) return sums;
+    for (const QString& line : LinesOf(bytes)) {
+        InstalledFile f;
+        if (ParseInstalledFile(line, f)) sums.insert(Clean(f.path), f);
+    }
+    return sums;
+}
+
+// True when `path` is still exactly the file that was installed.
+bool Unchanged(const QString& path, const InstalledFile& record)
+{
+    const int fd = OpenRegularFile(path);
+    if (fd < 0) return false;
+    QCryptographicHash sum(QCryptographicHash::Sha256);
+    qint64 size = 0;
+    char chunk[65536];
+    bool ok = true;
+    while (true) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) ok = false;
+        if (n <= 0) break;
+        size += n;
+        if (size > record.size) break;
+        sum.addData(QByteArrayView(chunk, n));
+    }
+    ::close(fd);
+    return ok && size == record.size && sum.result().toHex() == record.sha256;
+}
+
+// A player's file, or one changed since installation, which the uninstaller leaves where it is.
+bool BelongsToThePlayer(const QString& path, const QHash<QString, InstalledFile>& sums)
+{
+    const auto record = sums.constFind(Clean(path));
+    if (record == sums.constEnd()) return IsPlayerFileName(QFileInfo(path).fileName());
+    return !Unchanged(path, *record);
+}
+
+// A desktop entry in a folder the installer writes links into: a program group directly inside the
+// applications folder, or the desktop folder.
+bool InLinkFolder(const QString& linkFolder, const QString& apps, const QString& desktop)
+{
+    if (!desktop.isEmpty() && linkFolder == desktop) return true;
+    return !apps.isEmpty() && linkFolder != apps && Clean(QFileInfo(linkFolder).absolutePath()) == apps;
+}
+
 }  // namespace
 
-UninstallResult UndoInstallation(const QString& logPath, RegistryStore& registry, const QString& applicationsFolder)
+bool IsPlayerFileName(const QString& name)
+{
+    static const char* const names[] = {"scores.dat", "scores.tmp", "dav.dat", "dav.tmp"};
+    for (const char* n : names) {
+        if (name == QLatin1String(n)) return true;
+    }
+    return name.endsWith(QLatin1String(".twk"), Qt::CaseInsensitive) ||
+           name.endsWith(QLatin1String(".twk.tmp"), Qt::CaseInsensitive);
+}
+
+UninstallResult UndoInstallation(const QString& logPath, RegistryStore& registry, const QString& applicationsFolder,
+                                 const QString& desktopFolder)
 {
     UninstallResult result;
     const QString folder = Clean(QFileInfo(logPath).absolutePath());
     const QString apps = applicationsFolder.isEmpty() ? QString() : Clean(applicationsFolder);
-    const QStringList lines = ReadLines(logPath);
+    const QString desktop = desktopFolder.isEmpty() ? QString() : Clean(desktopFolder);
+    QByteArray logBytes;
+    if (ReadRegularFile(logPath, kLogFileLimit, logBytes) != ReadOutcome::Read) {
+        result.logUnreadable = true;
+        return result;
+    }
+    const QStringList lines = LinesOf(logBytes);
+    const QString sumsPath = folder + QLatin1Char('/') + QLatin1String(kInstalledSumsName);
+    const QHash<QString, InstalledFile> sums = ReadSums(sumsPath);
 
     for (const QString& key : EntriesFor(registry, folder)) registry.RemoveKey(key);
 
     for (const QString& line : lines) {
         const QFileInfo info(line);
         if (!info.isFile() && !info.isSymLink()) continue;
-        const bool ours = Clean(info.absolutePath()) == folder || line.endsWith(QLatin1String(".desktop"));
-        if (!ours) continue;
+        const QString where = Clean(info.absolutePath());
+        if (where == folder) {
+            if (result.playerFiles.contains(line)) continue;
+            if (!info.isSymLink() && BelongsToThePlayer(line, sums)) {
+                result.playerFiles << line;
+                continue;
+            }
+        } else if (!line.endsWith(QLatin1String(".desktop")) || !InLinkFolder(where, apps, desktop)) {
+            continue;
+        }
         if (QFile::remove(line)) result.removed << line;
-        else result.kept << line;
+        else if (!result.kept.contains(line)) result.kept << line;
     }
     if (QFile::remove(logPath)) result.removed << logPath;
+    if (QFile::remove(sumsPath)) result.removed << sumsPath;
 
     // Folders last, and only when empty: the program group (named by a line inside it that is no file)
     // and the program folder itself.
@@ -73,7 +159,30 @@ UninstallResult UndoInstallation(const QString& logPath, RegistryStore& registry
         if (dir.isEmpty() || !QFileInfo(dir).isDir()) continue;
         if (QDir(dir).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot) && QDir().rmdir(dir)) result.removed << dir;
     }
+    if (QFileInfo(folder).isDir()) {
+        result.leftFolder = folder;
+        result.leftFiles = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    }
     return result;
+}
+
+QString FinalMessage(const QString& product, const QString& logPath, const UninstallResult& result)
+{
+    if (result.logUnreadable) {
+        return QStringLiteral("The uninstall log \"%1\" cannot be read: it is not a plain file, or it is far too long. "
+                              "Nothing was removed.")
+            .arg(logPath);
+    }
+    QString text = result.kept.isEmpty()
+                       ? QStringLiteral("%1 was removed.").arg(product)
+                       : QStringLiteral("%1 was removed, but these files could not be deleted:\n%2")
+                             .arg(product, result.kept.join(QLatin1Char('\n')));
+    if (!result.leftFolder.isEmpty()) {
+        text += QStringLiteral("\n\nThe folder \"%1\" was left in place because it still holds your own files "
+                               "(scores, settings, saved games, and files changed since the installation):\n%2")
+                    .arg(result.leftFolder, result.leftFiles.join(QLatin1Char('\n')));
+    }
+    return text;
 }
 
 QString InstalledProductName(const QString& logPath, const RegistryStore& registry)

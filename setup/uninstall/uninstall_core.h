@@ -9,16 +9,33 @@ namespace pakrun {
 class RegistryStore;
 
 struct UninstallResult {
-    QStringList removed;  // files and folders deleted
-    QStringList kept;     // listed files that could not be deleted
+    QStringList removed;      // files and folders deleted
+    QStringList kept;         // listed files that could not be deleted
+    QStringList playerFiles;  // listed files left on purpose: the game or the player changed them
+    QString leftFolder;       // the program folder, when it stays because it still holds something
+    QStringList leftFiles;    // what that folder still holds, by name
+    bool logUnreadable = false;  // the log is no regular file or too long: nothing was touched
 };
 
-// Undoes the installation whose log is at `logPath`. Deletes the listed files that lie in the log's own
-// folder and the listed desktop entries, the log itself, the uninstall registry entries that point at
-// this folder's uninstaller, the program group folder inside `applicationsFolder` once it is empty,
-// and the program folder once it is empty. Never deletes a folder that still holds anything, so the
-// player's own files (scores, settings, saved games) and the folder holding them stay.
-UninstallResult UndoInstallation(const QString& logPath, RegistryStore& registry, const QString& applicationsFolder);
+// The files the game writes for the player in its folder: the Hall of Fame, the settings and saved
+// games (with the temporary files they are rewritten through).
+bool IsPlayerFileName(const QString& name);
+
+// Undoes the installation whose log is at `logPath`:
+// - a listed file in the log's own folder is deleted only when it is still the file that was
+//   installed (same size and SHA-256 as "uninst.sums" recorded); one changed since is the player's
+//   and stays. Without a record, the game's player files stay and the rest goes;
+// - a listed ".desktop" file is deleted only inside the folders the installer writes links into: a
+//   program group folder directly inside `applicationsFolder`, or `desktopFolder`;
+// - the log, the sums, the uninstall registry entries that point at this folder's uninstaller, the
+//   program group folder once empty and the program folder once empty go too.
+// Nothing else is touched; a folder that still holds anything stays.
+UninstallResult UndoInstallation(const QString& logPath, RegistryStore& registry, const QString& applicationsFolder,
+                                 const QString& desktopFolder);
+
+// What the uninstaller tells the player at the end: what was removed, what could not be, and
+// which folder was left and why.
+QString FinalMessage(const QString& product, const QString& logPath, const UninstallResult& result);
 
 // The product's name: the uninstall entry's display name, or the name the strings file beside the log
 // gives, or an empty text.

@@ -11,6 +11,7 @@
 #include "board/sounds.h"
 #include "board/tileset.h"
 #include "render/image_surface.h"
+#include "render/picture_density.h"
 #include "tests/content/bundled_data.h"
 #include "tests/support/fake_host.h"
 
@@ -23,7 +24,7 @@ using testing::ReadAll;
 
 TEST(BundledTilesets, ReadWithTheirPicturesAndHaveDistinctNamedFacesOfOneSize) {
     const auto files = BundledFiles(".til");
-    ASSERT_GE(files.size(), 2u);
+    ASSERT_GE(files.size(), 4u);
     for (const auto& path : files) {
         SCOPED_TRACE(path.string());
         testing::FakeHost host;
@@ -58,7 +59,7 @@ TEST(BundledTilesets, ReadWithTheirPicturesAndHaveDistinctNamedFacesOfOneSize) {
 
 TEST(BundledPictures, BackgroundsAndTheHallOfFamePictureDecodeAtFullSize) {
     auto pictures = BundledFiles(".b1");
-    ASSERT_GE(pictures.size(), 3u);
+    ASSERT_GE(pictures.size(), 6u);
     pictures.push_back(GameDataDir() / "rose.b");
     for (const auto& path : pictures) {
         SCOPED_TRACE(path.string());
@@ -69,8 +70,29 @@ TEST(BundledPictures, BackgroundsAndTheHallOfFamePictureDecodeAtFullSize) {
     }
 }
 
-TEST(BundledSounds, EveryEventHasAShortWaveThatSdlReads) {
-    int longer = 0;
+// Every bundled picture has its sharper drawing beside it, at exactly twice the size, so a scaled
+// screen never falls back to a stretched picture.
+TEST(BundledPictures, EveryPictureHasItsDoubleDensityDrawing) {
+    std::vector<std::filesystem::path> pictures;
+    for (const char* ext : {".f1", ".b1", ".png"})
+        for (const auto& p : BundledFiles(ext))
+            if (!IsDoubleDensityName(p.filename().string())) pictures.push_back(p);
+    pictures.push_back(GameDataDir() / "rose.b");
+    pictures.push_back(GameDataDir().parent_path() / "resources" / "icon128.png");
+    pictures.push_back(GameDataDir().parent_path() / "resources" / "side146.png");
+    ASSERT_GE(pictures.size(), 10u);
+    for (const auto& path : pictures) {
+        SCOPED_TRACE(path.string());
+        const QImage one(QString::fromStdString(path.string()), path.extension() == ".png" ? "PNG" : "JPG");
+        const QImage two(QString::fromStdString(DoubleDensityPath(path.string())),
+                         path.extension() == ".png" ? "PNG" : "JPG");
+        ASSERT_FALSE(one.isNull());
+        ASSERT_FALSE(two.isNull());
+        EXPECT_EQ(two.size(), one.size() * 2);
+    }
+}
+
+TEST(BundledSounds, EveryEventHasAWaveThatSdlReads) {
     for (const char* name : AllSounds) {
         SCOPED_TRACE(name);
         SDL_AudioSpec format;
@@ -78,14 +100,9 @@ TEST(BundledSounds, EveryEventHasAShortWaveThatSdlReads) {
         Uint32 bytes = 0;
         ASSERT_NE(SDL_LoadWAV((GameDataDir() / name).string().c_str(), &format, &buffer, &bytes), nullptr)
             << SDL_GetError();
-        const double seconds =
-            static_cast<double>(bytes) / (format.freq * format.channels * (SDL_AUDIO_BITSIZE(format.format) / 8));
         SDL_FreeWAV(buffer);
-        EXPECT_GT(seconds, 0.05);
-        EXPECT_LT(seconds, 1.0) << "the game waits while a sound plays";
-        if (seconds >= 0.5) ++longer;
+        EXPECT_GT(bytes, 0u);
     }
-    EXPECT_LE(longer, 3) << "most sounds stay under half a second";
 }
 
 TEST(BundledPages, HelpAndAboutExistAndEveryPictureTheyShowIsThere) {

@@ -386,5 +386,41 @@ TEST_F(HallOfFameWindow, NameEntryGreetingAndPrompt) {
                          "Please type your name below:"}));
 }
 
+// On a screen with two device pixels per pixel the window is composed at that density: the picture
+// from "rose@2x.b" pixel for pixel (the ordinary one stretched when it is missing), the texts drawn
+// with twice the pixels, and the blank area beyond the picture where the doubled one lies.
+TEST_F(HallOfFameWindow, ComposedAtTheScreensDensity) {
+    ScoreDisplay table;
+    HallOfFameDialog dialog(host, table, -1);
+    QImage dense(1280, 960, QImage::Format_RGB32);
+    dense.fill(qRgb(40, 120, 200));
+    for (int y = 0; y < 960; ++y) dense.setPixel(301, y, qRgb(255, 255, 255));  // one device pixel wide
+    ASSERT_TRUE(dense.save("rose@2x.b", "JPEG", 100));
+
+    const QImage one = dialog.Compose(QSize(800, 600));
+    const QImage two = dialog.Compose(QSize(800, 600), 2);
+    ASSERT_EQ(two.size(), one.size() * 2);
+    EXPECT_EQ(two.devicePixelRatio(), 2.0);
+    EXPECT_NEAR(qBlue(two.pixel(20, 600)), 200, 8);
+    // The thin line kept, not stretched over its neighbours.
+    EXPECT_GT(qRed(two.pixel(301, 600)), qRed(two.pixel(303, 600)) + 120);
+    EXPECT_GT(qRed(two.pixel(301, 600)), qRed(two.pixel(299, 600)) + 120);
+    EXPECT_EQ(two.pixel(1400, 600) & 0xFFFFFF, 0u);   // beyond the 640-pixel picture
+    // The title's pixels cover about four times as many device pixels as at ratio 1.
+    auto dark = [](const QImage& image, int scale) {
+        int n = 0;
+        for (int y = 45 * scale; y < 90 * scale; ++y)
+            for (int x = 0; x < 600 * scale; ++x) n += qRed(image.pixel(x, y)) < 20 && qBlue(image.pixel(x, y)) < 20;
+        return n;
+    };
+    fs::remove("rose@2x.b");
+    const QImage stretched = dialog.Compose(QSize(800, 600), 2);
+    EXPECT_NEAR(qRed(stretched.pixel(20, 600)), qRed(Paper), 4);
+    const int a = dark(one, 1), b = dark(stretched, 2);
+    EXPECT_GT(a, 0);
+    EXPECT_GT(b, 3 * a);
+    EXPECT_LT(b, 5 * a);
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -1,6 +1,9 @@
 // The strings file reader, the joined page texts, destinations, desktop entries and the removal script.
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -136,6 +139,43 @@ TEST(DesktopEntry, MapsLinkFieldsAndQuotesTheProgram)
 
     // A link that cannot be written reports a negative result.
     EXPECT_LT(CreateShortcut("/opt/t/tarnwick", "/opt/t", "/nonexistent/folder/Tarnwick.desktop", "Tarnwick"), 0);
+}
+
+// Hard names and paths still give entries that desktop-file-validate accepts without a word; a path
+// with a control character, which no entry can name exactly, gets none.
+TEST(DesktopEntry, HardNamesGiveValidEntries)
+{
+    if (QStandardPaths::findExecutable("desktop-file-validate").isEmpty()) GTEST_SKIP() << "desktop-file-validate is not installed";
+    QTemporaryDir root;
+    struct Case {
+        QString name, description, folder;
+    };
+    const Case cases[] = {
+        {"Tarn\nwick", "two\nlines", "/opt/Tarnwick"},
+        {"a=b", "x=y; z", "/opt/a=b"},
+        {"100% Tarnwick", "%f %u %%", "/opt/100% sure/%f"},
+        {QString::fromUtf8("T\u00e4rnwick \u263a"), QString::fromUtf8("\u00fcber"), QString::fromUtf8("/home/jos\u00e9/T\u00e4rnwick")},
+        {" leading", " spaced", "/opt/ lead"},
+        {"back\\slash \"quoted\"", "tab\there", "/opt/My \"Games\" $HOME `x` back\\slash"},
+        {QString("bell") + QChar(7) + "ring", QString(QChar(1)) + "start", "/opt/t"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        // The link's file name carries the name; a slash cannot be in it.
+        const QString link = root.path() + QStringLiteral("/e%1-").arg(n++) + QString(c.name).replace('/', '_') + ".desktop";
+        ASSERT_EQ(CreateShortcut(c.folder + "/tarnwick", c.folder, link, c.description), 0);
+        QProcess validate;
+        validate.start("desktop-file-validate", {link});
+        ASSERT_TRUE(validate.waitForFinished(30000));
+        EXPECT_EQ(validate.exitCode(), 0);
+        EXPECT_EQ(validate.readAllStandardOutput() + validate.readAllStandardError(), QByteArray());
+    }
+    for (const QString& bad : {QString("/opt/a\nb"), QString("/opt/a") + QChar(1) + "b"}) {
+        EXPECT_EQ(CreateShortcut(bad + "/tarnwick", "/opt", root.path() + "/bad.desktop", "x"), -3);
+        EXPECT_EQ(CreateShortcut("/opt/tarnwick", bad, root.path() + "/bad.desktop", "x"), -3);
+    }
+    EXPECT_FALSE(QFileInfo::exists(root.path() + "/bad.desktop"));
 }
 
 TEST(SelfRemovalScript, DeletesTheInstallerItsEmptiedFolderAndItself)

@@ -1,6 +1,7 @@
 // The pages driven as a player would, and the whole installation in a temporary home.
 #include <QAction>
 #include <QCheckBox>
+#include <QCryptographicHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -8,6 +9,10 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
+
+#include <sys/stat.h>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -211,7 +216,7 @@ TEST_P(WholeInstall, MovesThePackageLogsLinksRegistersAndStartsTheGame)
     const QString dest = Destination();
 
     // Only the package's files moved, with their contents; "~" was never taken literally.
-    QStringList installed = PackageNames() << "uninst.log";
+    QStringList installed = PackageNames() << "uninst.log" << "uninst.sums";
     installed.sort();
     EXPECT_EQ(FilesIn(dest), installed);
     for (const QString& name : PackageNames()) EXPECT_EQ(ReadAll(dest + "/" + name), before[name]) << name.toStdString();
@@ -228,6 +233,13 @@ TEST_P(WholeInstall, MovesThePackageLogsLinksRegistersAndStartsTheGame)
     if (c.desktop) expected << Desktop() + "/Tarnwick.desktop";
     expected << dest;
     EXPECT_EQ(LogLines(dest + "/uninst.log"), expected);
+    // Each moved file's size and SHA-256 as installed, for the uninstaller to compare.
+    QStringList sums;
+    for (const QString& name : PackageNames()) {
+        sums << QString::number(before[name].size()) + " " +
+                    QCryptographicHash::hash(before[name], QCryptographicHash::Sha256).toHex() + " " + dest + "/" + name;
+    }
+    EXPECT_EQ(LogLines(dest + "/uninst.sums"), sums);
     EXPECT_FALSE(ReadAll(dest + "/uninst.log").contains('\r'));
 
     EXPECT_EQ(QFileInfo::exists(group), c.startMenu);
@@ -463,7 +475,7 @@ TEST_F(Wizard, TheUninstallerUndoesTheInstallationButKeepsThePlayersFiles)
 
     RegistryStore store;
     EXPECT_EQ(InstalledProductName(dest + "/uninst.log", store), "Tarnwick");
-    const UninstallResult result = UndoInstallation(dest + "/uninst.log", store, Apps());
+    const UninstallResult result = UndoInstallation(dest + "/uninst.log", store, Apps(), Desktop());
     EXPECT_TRUE(result.kept.isEmpty());
     EXPECT_EQ(FilesIn(dest), QStringList({"scores.dat"}));
     EXPECT_FALSE(QFileInfo::exists(Apps() + "/Tarnwick"));
@@ -478,9 +490,102 @@ TEST_F(Wizard, TheUninstallerUndoesTheInstallationButKeepsThePlayersFiles)
     QDir(package).removeRecursively();
     MakePackage(package);
     Install(false, false);
-    UndoInstallation(dest + "/uninst.log", store, Apps());
+    UndoInstallation(dest + "/uninst.log", store, Apps(), Desktop());
     EXPECT_FALSE(QFileInfo::exists(dest));
     EXPECT_TRUE(QFileInfo(ProgramsDir()).isDir());
+}
+
+}  // namespace
+}  // namespace pakrun
+
+namespace pakrun {
+namespace {
+
+// A package that ships a Hall of Fame and a saved game, as the real one ships "scores.dat".
+class UninstallKeeps : public Wizard {
+protected:
+    void SetUp() override
+    {
+        Wizard::SetUp();
+        WriteFile(package + "/scores.dat", "1\n\n0\n0:0\n\n");
+        WriteFile(package + "/demo.twk", "a shipped saved game");
+        WriteFile(package + "/package.lst", ReadAll(package + "/package.lst") + "scores.dat\ndemo.twk\n");
+    }
+};
+
+// What stays and what goes: the player's changes stay, shipped files as installed go, and a logged
+// desktop entry goes only from the folders the installer writes links into.
+TEST_F(UninstallKeeps, ChangedAndPlayerFilesAndLinksOutsideTheLinkFolders)
+{
+    Install(true, true);
+    const QString dest = Destination();
+    WriteFile(dest + "/scores.dat", "1\nAnn\n900\n1:0\nIslet\n");  // the game recorded a score
+    WriteFile(dest + "/setup.png", "a picture the player replaced");
+    WriteFile(dest + "/dav.dat", "Islet#x.til#x.f1##3\n");         // never shipped, never logged
+    // Desktop entries of the player's, named in the log by a mistake or on purpose.
+    const QStringList foreign = {home + "/notes.desktop", Apps() + "/other.desktop", Desktop() + "/sub/deep.desktop",
+                                 Apps() + "/Tarnwick/sub/deep.desktop"};
+    for (const QString& f : foreign) {
+        QDir().mkpath(QFileInfo(f).absolutePath());
+        WriteFile(f, "[Desktop Entry]\n");
+        AppendLogLine(dest + "/uninst.log", f);
+    }
+
+    RegistryStore store;
+    const UninstallResult result = UndoInstallation(dest + "/uninst.log", store, Apps(), Desktop());
+    EXPECT_TRUE(result.kept.isEmpty());
+    EXPECT_EQ(result.playerFiles, QStringList({dest + "/scores.dat", dest + "/setup.png"}));
+    EXPECT_EQ(FilesIn(dest), QStringList({"dav.dat", "scores.dat", "setup.png"}));
+    EXPECT_EQ(ReadAll(dest + "/scores.dat"), "1\nAnn\n900\n1:0\nIslet\n");
+    for (const QString& f : foreign) EXPECT_TRUE(QFileInfo::exists(f)) << f.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Desktop() + "/Tarnwick.desktop"));
+    EXPECT_FALSE(QFileInfo::exists(Apps() + "/Tarnwick/Tarnwick.desktop"));
+    EXPECT_FALSE(QFileInfo::exists(Apps() + "/Tarnwick/Uninstall.desktop"));
+
+    EXPECT_EQ(result.leftFolder, dest);
+    const QString message = FinalMessage("Tarnwick", dest + "/uninst.log", result);
+    EXPECT_TRUE(message.startsWith("Tarnwick was removed.\n\nThe folder \"" + dest + "\" was left in place because it still holds your own files"))
+        << message.toStdString();
+    EXPECT_TRUE(message.endsWith(":\ndav.dat\nscores.dat\nsetup.png")) << message.toStdString();
+}
+
+// Unchanged shipped files go, player-named ones too when they are as installed, and then the
+// folder; an installation from before the sums were kept still keeps the player's files by name.
+TEST_F(UninstallKeeps, UnchangedFilesGoAndOlderInstallationsKeepPlayerFilesByName)
+{
+    Install(false, false);
+    const QString dest = Destination();
+    UninstallResult result = UndoInstallation(dest + "/uninst.log", *std::make_unique<RegistryStore>(), Apps(), Desktop());
+    EXPECT_TRUE(result.playerFiles.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(dest));
+    EXPECT_TRUE(result.leftFolder.isEmpty());
+    EXPECT_EQ(FinalMessage("Tarnwick", dest + "/uninst.log", result), "Tarnwick was removed.");
+
+    QDir(package).removeRecursively();
+    MakePackage(package);
+    SetUp();
+    Install(false, false);
+    QFile::remove(dest + "/uninst.sums");
+    result = UndoInstallation(dest + "/uninst.log", *std::make_unique<RegistryStore>(), Apps(), Desktop());
+    EXPECT_EQ(FilesIn(dest), QStringList({"demo.twk", "scores.dat"}));
+    EXPECT_EQ(result.leftFolder, dest);
+}
+
+// A log that is no regular file or far too long is not read, and nothing is touched.
+TEST_F(UninstallKeeps, AnUnreadableLogTouchesNothing)
+{
+    Install(false, true);
+    const QString dest = Destination();
+    const QString log = dest + "/uninst.log";
+    QFile::remove(log);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(log).constData(), 0600), 0);
+    RegistryStore store;
+    const UninstallResult result = UndoInstallation(log, store, Apps(), Desktop());
+    EXPECT_TRUE(result.logUnreadable);
+    EXPECT_TRUE(result.removed.isEmpty());
+    EXPECT_TRUE(QFileInfo::exists(Desktop() + "/Tarnwick.desktop"));
+    EXPECT_EQ(store.SubKeys(QLatin1String(kUninstallKey)), QStringList({"Tarnwick"}));
+    EXPECT_TRUE(FinalMessage("Tarnwick", log, result).endsWith("Nothing was removed."));
 }
 
 }  // namespace

@@ -17,6 +17,12 @@ TEST(FileScan, SortsNamesAndIgnoresExtensionCase) {
     EXPECT_EQ(ScanDirectory(dir.Path(), ".til"), (std::vector<std::string>{"A.TIL", "b.til", "c.Til"}));
 }
 
+TEST(FileScan, SharperDrawingsAreNoEntriesOfTheirOwn) {
+    testing::TempWorkDir dir;
+    for (const char* n : {"felt.b1", "felt@2x.b1", "night@2X.B1", "x@2.b1", "@2x.b1", "y@3x.b1"}) dir.Write(n, "x");
+    EXPECT_EQ(ScanDirectory(dir.Path(), ".b1"), (std::vector<std::string>{"@2x.b1", "felt.b1", "x@2.b1", "y@3x.b1"}));
+}
+
 TEST(FileScan, CaptionsAreFirstLinesWithoutLineEnds) {
     testing::TempWorkDir dir;
     struct Case {

@@ -1,0 +1,229 @@
+// The board at two device pixels per logical pixel (and at 1.5): every rectangle of the frame lands
+// on the doubled device rectangle, raster results hold per device pixel, slanted side edges step one
+// device pixel at a time, and "@2x" pictures are drawn instead of the stretched 1 x ones.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "render/picture_density.h"
+#include "render/tile_zoom_window.h"
+#include "tests/render/painter_support.h"
+
+namespace tarnwick {
+namespace {
+
+using testing::Rgb;
+using testing::Scene;
+
+constexpr QRgb SidePen = BoardPainter::SidePenColour & 0xffffff;
+
+bool NearRgb(QRgb a, QRgb b, int tolerance = 4) {
+    return testing::Near(qRed(a), qRed(b), tolerance) && testing::Near(qGreen(a), qGreen(b), tolerance) &&
+           testing::Near(qBlue(a), qBlue(b), tolerance);
+}
+
+TEST(PictureDensity, CompanionNames) {
+    const std::pair<const char*, const char*> names[] = {
+        {"garden.f1", "garden@2x.f1"},   {"dir.v2/felt.b1", "dir.v2/felt@2x.b1"},
+        {"noext", "noext@2x"},           {"./.hidden", "./.hidden@2x"},
+        {"a.b.c", "a.b@2x.c"},
+    };
+    for (auto [in, out] : names) {
+        EXPECT_EQ(DoubleDensityPath(in), out);
+        EXPECT_TRUE(IsDoubleDensityName(out)) << out;
+        EXPECT_FALSE(IsDoubleDensityName(in)) << in;
+    }
+    EXPECT_FALSE(IsDoubleDensityName("@2x.b1"));
+    EXPECT_EQ(DevicePx(1.5, 3), 5);
+    EXPECT_EQ(DevicePx(1.5, -3), -4);
+}
+
+class Density : public Scene {
+protected:
+    // The same scene painted by a second painter at `ratio`.
+    const QImage& PaintAt(double ratio) {
+        dense.SetDevicePixelRatio(ratio);
+        GameState copy = g;
+        EXPECT_EQ(dense.Paint(copy, host, ts, denseWindow), PaintResult::Board);
+        return dense.BoardSurface();
+    }
+    BoardPainter dense;
+    QImage denseWindow;
+};
+
+TEST_F(Density, RectanglesDoubleAndRasterResultsHoldPerDevicePixel) {
+    // Tile a on layer 2 (sides 6 pixels deep) is hinted. The other half of the pair names no tile,
+    // so no arrow is drawn across the face: the marks alone are compared here.
+    const TileRef a = AddTile(2, 100, 200, 48, 66, 5);
+    g.hintShown = 1;
+    g.hintPair = {a, TileRef{2, 5}};
+    GameState before = g;
+    ASSERT_EQ(Paint(), PaintResult::Board);
+    const QImage one = Board().copy();
+    g = before;
+    const QImage& two = PaintAt(2);
+    ASSERT_EQ(two.size(), QSize(2048, 1536));
+    EXPECT_EQ(two.devicePixelRatio(), 2.0);
+    EXPECT_EQ(host.messages.size(), 0u);
+
+    // Face (hint-inverted), frame, hint outline and the side pen rows: each logical pixel of the
+    // 1 x frame is a 2 x 2 block of the same colour. The tile is drawn at (88, 188), 48 x 66.
+    const int X = 88, Y = 188, W = 48, H = 66, d = 6;
+    int blocks = 0;
+    for (int y = Y - 1; y <= Y + H + d; ++y)
+        for (int x = X - 1; x <= X + W + d; ++x) {
+            const bool face = x > X + 1 && x < X + W - 2 && y > Y + 1 && y < Y + H - 2;
+            // The corners where a side's slanted edge starts are left out: there the device rows
+            // step one pixel at a time, which the next check covers.
+            const bool corner = (x == X + W && y == Y) || (x == X && y == Y + H);
+            const bool frameOrOutline = (x >= X && x <= X + W && y >= Y && y <= Y + H) && !face && !corner;
+            const bool penRow = y == Y + H + d && x >= X + d && x <= X + W + d;
+            if (!face && !frameOrOutline && !penRow) continue;
+            for (int j = 0; j < 2; ++j)
+                for (int i = 0; i < 2; ++i) {
+                    const QRgb want = Rgb(one.pixel(x, y)), got = Rgb(two.pixel(2 * x + i, 2 * y + j));
+                    EXPECT_TRUE(face ? NearRgb(got, want) : got == want)
+                        << x << "," << y << " +" << i << "," << j << std::hex << " " << got << " " << want;
+                }
+            ++blocks;
+        }
+    EXPECT_GT(blocks, 48 * 66);
+    // The outline of the hint: NOT (side pen AND hint pen) over the first two device rows of the side.
+    EXPECT_EQ(Rgb(two.pixel(2 * 120, 2 * (Y + H))), ~(SidePen & 0x505050) & 0xffffff);
+    EXPECT_EQ(Rgb(two.pixel(2 * 120, 2 * (Y + H) + 1)), ~(SidePen & 0x505050) & 0xffffff);
+
+    // The slanted edges step one device pixel per device row (column), not two: on every inner row
+    // of the bottom side the pen starts one pixel further right, with background left of it.
+    const int top = 2 * (Y + H), left = 2 * X;
+    for (int k = 2; k < 2 * d; ++k) {
+        EXPECT_EQ(Rgb(two.pixel(left + k, top + k)), SidePen) << k;
+        EXPECT_EQ(Rgb(two.pixel(left + k - 1, top + k)), 0u) << k;
+        const int right = 2 * (X + W);  // the right side's columns, stepping down
+        EXPECT_EQ(Rgb(two.pixel(right + k, 2 * Y + k)), SidePen) << k;
+        EXPECT_EQ(Rgb(two.pixel(right + k, 2 * Y + k - 1)), 0u) << k;
+    }
+    // The side strip ends where the doubled one does: its last row is device row 2 * (Y + H + d) + 1.
+    EXPECT_EQ(Rgb(two.pixel(2 * (X + d) + 20, 2 * (Y + H + d) + 1)), SidePen);
+    EXPECT_EQ(Rgb(two.pixel(2 * (X + d) + 20, 2 * (Y + H + d) + 2)), 0u);
+}
+
+TEST_F(Density, FractionalRatiosTileTheBoardWithoutGapsOrOverlaps) {
+    // Two tiles side by side on layer 0: their frames meet without a face column between or lost.
+    AddTile(0, 101, 201, 48, 66, 1);
+    AddTile(0, 149, 201, 48, 66, 2);
+    const QImage& img = PaintAt(1.5);
+    ASSERT_EQ(img.size(), QSize(1536, 1152));
+    const int y = DevicePx(1.5, 230);
+    const int x0 = DevicePx(1.5, 101), x1 = DevicePx(1.5, 149), x2 = DevicePx(1.5, 197);
+    const int t = 2;  // one logical pixel of line at 1.5
+    for (int x = x0; x < x2; ++x) {
+        const bool frame = x < x0 + t || (x >= x1 - t && x < x1 + t) || x >= x2 - t;
+        EXPECT_EQ(Rgb(img.pixel(x, y)) == 0u, frame) << x;
+    }
+}
+
+TEST_F(Density, DoubleDensityPictureIsDrawnInsteadOfTheStretchedOne) {
+    // "@2x" faces: each cell striped in one-device-pixel columns of white and the face colour, at
+    // the doubled rectangles. Tiles as large as the faces, so neither picture is scaled.
+    testing::WriteFile("faces@2x.f1", testing::EncodeJpeg(testing::MakeBgr(2048, 1536, [](int x, int y) {
+                                                              const int col = x / (2 * testing::CellW);
+                                                              const int row = y / (2 * testing::CellH);
+                                                              if (row >= testing::Rows) return std::array<uint8_t, 3>{0, 0, 0};
+                                                              if (x % 2) return std::array<uint8_t, 3>{255, 255, 255};
+                                                              return testing::FaceBgr(row * testing::Columns + col);
+                                                          }),
+                                                          2048, 1536));
+    AddTile(0, 200, 200, testing::CellW, testing::CellH, 17);
+    const auto colour = [](int face) {
+        const auto c = testing::FaceBgr(face);
+        return qRgb(c[2], c[1], c[0]);
+    };
+    const int x = 2 * 230, y = 2 * 240;
+    const QImage& sharp = PaintAt(2);
+    EXPECT_TRUE(NearRgb(Rgb(sharp.pixel(x, y)), colour(17) & 0xffffff, 12)) << std::hex << sharp.pixel(x, y);
+    EXPECT_TRUE(NearRgb(Rgb(sharp.pixel(x + 1, y)), 0xffffff, 12)) << std::hex << sharp.pixel(x + 1, y);
+    // The zoom popup enlarges the face from the same sharper picture.
+    const QRect cell(ts.entries[18].srcX, ts.entries[18].srcY, testing::CellW, testing::CellH);
+    const QImage zoom = TileZoomWindow::SharpestFace("faces.f1", cell, cell.size(), 2);
+    ASSERT_EQ(zoom.size(), cell.size() * 2);
+    EXPECT_EQ(zoom.devicePixelRatio(), 2.0);
+    EXPECT_TRUE(NearRgb(Rgb(zoom.pixel(20, 30)), colour(17) & 0xffffff, 12));
+    EXPECT_TRUE(NearRgb(Rgb(zoom.pixel(21, 30)), 0xffffff, 12));
+    EXPECT_TRUE(NearRgb(Rgb(TileZoomWindow::SharpestFace("faces.f1", cell, cell.size(), 1).pixel(21, 30)),
+                        colour(17) & 0xffffff));
+
+    // At ratio 1 the 1 x picture stays the source.
+    ASSERT_EQ(Paint(), PaintResult::Board);
+    EXPECT_TRUE(NearRgb(At(230, 240), colour(17) & 0xffffff));
+    EXPECT_TRUE(NearRgb(At(231, 240), colour(17) & 0xffffff));
+
+    // Without the companion the 1 x picture is stretched: both columns show the face colour.
+    ASSERT_TRUE(QFile::remove("faces@2x.f1"));
+    BoardPainter plain;
+    plain.SetDevicePixelRatio(2);
+    GameState copy = g;
+    copy.boardImageStale = 1;
+    QImage w;
+    ASSERT_EQ(plain.Paint(copy, host, ts, w), PaintResult::Board);
+    EXPECT_TRUE(NearRgb(Rgb(plain.BoardSurface().pixel(x, y)), colour(17) & 0xffffff));
+    EXPECT_TRUE(NearRgb(Rgb(plain.BoardSurface().pixel(x + 1, y)), colour(17) & 0xffffff));
+    EXPECT_EQ(host.messages.size(), 0u);
+}
+
+TEST_F(Density, BackgroundCompanionUsedWhenSoundAndOnlyAboveRatioOne) {
+    const auto solid = [](uint8_t b, uint8_t gr, uint8_t r) {
+        return testing::EncodeJpeg(testing::MakeBgr(64, 48, [=](int, int) { return std::array<uint8_t, 3>{b, gr, r}; }), 64,
+                                   48);
+    };
+    testing::WriteFile("bk.b1", solid(200, 20, 20));  // blue
+    CopyPath(g.backgroundPath, "bk.b1");
+    struct Case {
+        double ratio;
+        const char* companion;  // nullptr: none; "": a broken file
+        QRgb expected;
+    } cases[] = {
+        {1, "red", 0x1414c8}, {2, "red", 0xff1414}, {1.5, "red", 0xff1414},
+        {2, nullptr, 0x1414c8}, {2, "", 0x1414c8},
+    };
+    for (const Case& c : cases) {
+        QFile::remove("bk@2x.b1");
+        if (c.companion && *c.companion) testing::WriteFile("bk@2x.b1", solid(20, 20, 255));
+        if (c.companion && !*c.companion) testing::WriteFile("bk@2x.b1", {0xff, 0xd8, 0xff, 0x00});
+        BoardPainter p;
+        p.SetDevicePixelRatio(c.ratio);
+        GameState copy = g;
+        QImage w;
+        ASSERT_EQ(p.Paint(copy, host, ts, w), PaintResult::Board) << c.ratio;
+        EXPECT_EQ(p.BoardSurface().width(), DevicePx(c.ratio, 1024));
+        EXPECT_TRUE(NearRgb(Rgb(p.BoardSurface().pixel(10, 10)), c.expected, 12))
+            << c.ratio << " " << std::hex << p.BoardSurface().pixel(10, 10);
+    }
+    EXPECT_EQ(host.messages.size(), 0u);
+}
+
+TEST_F(Density, ChangingTheRatioRemakesBoardAndPicturesAndHoverLabelFollows) {
+    AddTile(0, 200, 200, 48, 66, 3);
+    ASSERT_EQ(Paint(), PaintResult::Board);
+    EXPECT_EQ(Board().size(), QSize(1024, 768));
+    painter.SetDevicePixelRatio(2);
+    ASSERT_EQ(Paint(), PaintResult::Board);
+    EXPECT_EQ(Board().size(), QSize(2048, 1536));
+    EXPECT_EQ(painter.Faces().facePicture->surface.size(), QSize(1536, 1152));
+    EXPECT_EQ(Rgb(Board().pixel(401, 401)), 0u);  // the frame's second device pixel
+    EXPECT_EQ(Rgb(Board().pixel(402, 402)), Rgb(painter.Faces().facePicture->surface.pixel(2 * 144 + 2, 2)));
+    EXPECT_EQ(window.size(), QSize(2048, 1536));
+
+    // The hover label is drawn on the window image at the same density, over the board.
+    g.hoverHighlight = 1;
+    g.hoverTile = {0, 0};
+    g.pointerX = 220;
+    g.pointerY = 240;
+    ASSERT_EQ(Paint(), PaintResult::Label);
+    EXPECT_EQ(window.size(), QSize(2048, 1536));
+    EXPECT_EQ(window.devicePixelRatio(), 2.0);
+    EXPECT_NE(window.pixel(2 * 228, 2 * 236), Board().pixel(2 * 228, 2 * 236));
+    EXPECT_EQ(window.pixel(2 * 100, 2 * 100), Board().pixel(2 * 100, 2 * 100));
+}
+
+}  // namespace
+}  // namespace tarnwick
