@@ -270,7 +270,7 @@ void ChooseFaceKinds(GameState& g, GameHost& host, const Tileset& ts, int32_t n)
 }
 
 bool Deal(GameState& g, GameHost& host, const Tileset& ts, int32_t total, int32_t kindsA, int32_t copiesA,
-          int32_t kindsB, int32_t copiesB, const DealLimits& limits, DealStats* stats) {
+          int32_t kindsB, int32_t copiesB, const DealLimits& limits, DealStats* stats, const DealAcceptance& accept) {
     auto refuse = [&](const std::string& reason) {
         host.ShowMessage(CannotDealMessage(g, reason), host.AppName(), MessageButtons::Ok, MessageOwner::None);
         return false;
@@ -298,8 +298,18 @@ bool Deal(GameState& g, GameHost& host, const Tileset& ts, int32_t total, int32_
                       std::to_string(pairs) + " pairs of the board.");
 
     const WorkAreaCopy saved(g, positions, pairs);
+    // A rejected board has written faces and presence over the slots; a refusal puts them back.
+    std::vector<std::pair<int32_t, int32_t>> slotsBefore;
     auto fail = [&](const std::string& reason) {
         saved.Restore(g);
+        if (!slotsBefore.empty()) {
+            size_t k = 0;
+            for (int32_t layer = 0; layer < UsedLayers(g); ++layer)
+                for (int32_t s = 0; s < UsedSlots(g, layer); ++s, ++k) {
+                    g.tiles[layer][s].face = slotsBefore[k].first;
+                    g.tiles[layer][s].present = slotsBefore[k].second;
+                }
+        }
         host.HideDealProgress();
         return refuse(reason);
     };
@@ -321,76 +331,89 @@ bool Deal(GameState& g, GameHost& host, const Tileset& ts, int32_t total, int32_
     host.StepDealProgress();
 
     int32_t starts = 1, passes = 0;
-    int32_t remaining = total;
-    while (remaining >= 1) {
-        ++passes;
-        bool deadEnd = false;
-        ++g.dealRound;
-        board.ScanCandidates(g, -1);
-        if (g.candidateCount <= 1) {
-            deadEnd = true;
-        } else {
-            const int32_t r = g.rng.Next();
-            const uint32_t i = PickIndex(r, remaining, true, host.Ticks(), g.candidateCount);
-            --remaining;
-            g.dealFirst = g.candidates[i];
-            const int32_t first = board.Id(g.dealFirst);
-            board.Place(g, first);
+    auto deadEndOf = [&]() {
+        if (stats) *stats = {starts, passes};
+        return fail("no way to place all of its tiles was found in " + std::to_string(starts) + " attempts.");
+    };
+    for (;;) {
+        int32_t remaining = total;
+        while (remaining >= 1) {
+            ++passes;
+            bool deadEnd = false;
             ++g.dealRound;
-            board.ScanCandidates(g, first);
-            if (g.candidateCount <= 0) {
+            board.ScanCandidates(g, -1);
+            if (g.candidateCount <= 1) {
                 deadEnd = true;
             } else {
-                const int32_t r2 = g.rng.Next();
-                const uint32_t j = PickIndex(r2, remaining, false, host.Ticks(), g.candidateCount);
+                const int32_t r = g.rng.Next();
+                const uint32_t i = PickIndex(r, remaining, true, host.Ticks(), g.candidateCount);
                 --remaining;
-                const TileRef second = g.candidates[j];
-                g.solution[g.solutionPairCount++] = {g.dealFirst, second};
-                board.Place(g, board.Id(second));
+                g.dealFirst = g.candidates[i];
+                const int32_t first = board.Id(g.dealFirst);
+                board.Place(g, first);
+                ++g.dealRound;
+                board.ScanCandidates(g, first);
+                if (g.candidateCount <= 0) {
+                    deadEnd = true;
+                } else {
+                    const int32_t r2 = g.rng.Next();
+                    const uint32_t j = PickIndex(r2, remaining, false, host.Ticks(), g.candidateCount);
+                    --remaining;
+                    const TileRef second = g.candidates[j];
+                    g.solution[g.solutionPairCount++] = {g.dealFirst, second};
+                    board.Place(g, board.Id(second));
+                }
             }
-        }
-        if (deadEnd) {
-            if (starts >= limits.maxStarts) {
-                if (stats) *stats = {starts, passes};
-                return fail("no way to place all of its tiles was found in " + std::to_string(starts) +
-                            " attempts.");
+            if (deadEnd) {
+                if (starts >= limits.maxStarts) return deadEndOf();
+                ++starts;
+                remaining = total;
+                startOver();
             }
-            ++starts;
-            remaining = total;
-            startOver();
+            host.StepDealProgress();
         }
-        host.StepDealProgress();
-    }
-    if (stats) *stats = {starts, passes};
+        if (stats) *stats = {starts, passes};
 
-    // Faces, pair by pair: a kind is drawn until one still has room.
-    std::vector<int32_t> faces(static_cast<size_t>(g.solutionPairCount));
-    const uint32_t kinds32 = static_cast<uint32_t>(kinds);
-    for (int32_t p = 0; p < g.solutionPairCount; ++p) {
-        int32_t r = g.rng.Next();
-        for (int32_t draws = 1;; ++draws) {
-            const uint32_t k = (host.Ticks() + static_cast<uint32_t>(r)) % kinds32;
-            if (k < static_cast<uint32_t>(kindsA)) {
-                if (countA[k] < copiesA) {
-                    countA[k] += 2;
+        // Faces, pair by pair: a kind is drawn until one still has room.
+        std::vector<int32_t> faces(static_cast<size_t>(g.solutionPairCount));
+        const uint32_t kinds32 = static_cast<uint32_t>(kinds);
+        for (int32_t p = 0; p < g.solutionPairCount; ++p) {
+            int32_t r = g.rng.Next();
+            for (int32_t draws = 1;; ++draws) {
+                const uint32_t k = (host.Ticks() + static_cast<uint32_t>(r)) % kinds32;
+                if (k < static_cast<uint32_t>(kindsA)) {
+                    if (countA[k] < copiesA) {
+                        countA[k] += 2;
+                        faces[p] = g.faceChoice[k];
+                        break;
+                    }
+                } else if (countB[k - kindsA] < copiesB) {
+                    countB[k - kindsA] += 2;
                     faces[p] = g.faceChoice[k];
                     break;
                 }
-            } else if (countB[k - kindsA] < copiesB) {
-                countB[k - kindsA] += 2;
-                faces[p] = g.faceChoice[k];
-                break;
+                if (draws >= limits.maxFaceDraws) return fail("no face could be found for every pair.");
+                r = g.rng.Next();
             }
-            if (draws >= limits.maxFaceDraws) return fail("no face could be found for every pair.");
-            r = g.rng.Next();
         }
-    }
 
-    for (int32_t layer = 0; layer < UsedLayers(g); ++layer)
-        for (int32_t s = 0; s < UsedSlots(g, layer); ++s) g.tiles[layer][s].present = 0;
-    for (int32_t p = 0; p < g.solutionPairCount; ++p) {
-        g.At(g.solution[p].first).face = faces[p];
-        g.At(g.solution[p].second).face = faces[p];
+        if (accept && slotsBefore.empty()) {
+            for (int32_t layer = 0; layer < UsedLayers(g); ++layer)
+                for (int32_t s = 0; s < UsedSlots(g, layer); ++s)
+                    slotsBefore.push_back({g.tiles[layer][s].face, g.tiles[layer][s].present});
+        }
+        for (int32_t layer = 0; layer < UsedLayers(g); ++layer)
+            for (int32_t s = 0; s < UsedSlots(g, layer); ++s) g.tiles[layer][s].present = 0;
+        for (int32_t p = 0; p < g.solutionPairCount; ++p) {
+            g.At(g.solution[p].first).face = faces[p];
+            g.At(g.solution[p].second).face = faces[p];
+        }
+        if (!accept || accept(g)) break;
+        // The board is refused as a whole: one more start, from an empty board.
+        if (starts >= limits.maxStarts) return deadEndOf();
+        ++starts;
+        startOver();
+        host.StepDealProgress();
     }
     host.HideDealProgress();
     return true;

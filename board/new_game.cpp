@@ -4,6 +4,7 @@
 #include "board/commands.h"
 #include "board/deal.h"
 #include "board/layout.h"
+#include "board/solver.h"
 #include "board/sounds.h"
 
 namespace tarnwick {
@@ -63,7 +64,9 @@ bool DealNewBoard(GameState& g, GameHost& host, Tileset& tileset, const std::str
     s.trainingActive = 0;
     auto entries = std::make_unique<Tileset>();
     if (!ReadTilesetFile(*entries, host, s.tilesetPath)) return false;
-    if (!Deal(s, host, *entries, s.tileTotal, s.faceKinds - s.kindsB, s.kindCopiesA, s.kindsB, s.kindCopiesB))
+    // Only a board the player can clear is dealt, and demo and training replay a legal order.
+    if (!Deal(s, host, *entries, s.tileTotal, s.faceKinds - s.kindsB, s.kindCopiesA, s.kindsB, s.kindCopiesB, {},
+              nullptr, [](GameState& dealt) { return MakeSolutionLegal(dealt); }))
         return false;
     ResetBoard(s);
     s.score = 0;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "board/layout.h"
+#include "board/solver.h"
 #include "board/regular_file.h"
 
 namespace tarnwick {
@@ -310,7 +311,9 @@ bool LoadGame(GameState& g, GameHost& host, Tileset& tileset, const std::string&
     s.hintShown = 0;
     s.trainingActive = 0;
     s.trainingStep = 0;
-    s.solutionStale = 1;
+    // The file holds every tile's face, so the full board is known: demo and training replay an
+    // order the solver finds for it; without one they keep refusing.
+    s.solutionStale = MakeSolutionLegal(s) ? 0 : 1;
     // The clock goes on from the saved time left; the deadline is the allowance from now, as the
     // layout reader set it, so the time used is the allowance less the time left.
     s.clockStartTicks = host.Ticks();

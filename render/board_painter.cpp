@@ -134,6 +134,7 @@ BoardPainter::~BoardPainter() = default;
 
 void BoardPainter::Release() {
     board_ = QImage();
+    spare_ = QImage();
     sideTexture_ = QImage();
     sideRatio_ = 0;
     faces_ = FacePicture{};
@@ -156,6 +157,25 @@ bool BoardPainter::EnsureBoardSurface(const GameState& g) {
     board_.setDevicePixelRatio(ratio_);
     board_.fill(Qt::black);
     return true;
+}
+
+void BoardPainter::TakeSpareBoard(const GameState& g) {
+    // The window keeps the last frame, so writing to the board image would first copy all of it.
+    // When the background is about to cover every pixel anyway, the image of the frame before
+    // (no longer shown) takes its place instead: no copy, and no new image at every frame.
+    if (board_.isDetached()) return;
+    const ImageSurface* pic = background_.backgroundPicture.get();
+    const bool covered = g.backgroundPath[0] != '\0' ? pic && pic->IsValid() && pic->surface.width() >= board_.width() &&
+                                                    pic->surface.height() >= board_.height()
+                                              : true;
+    if (!covered) return;
+    if (spare_.size() != board_.size() || spare_.devicePixelRatio() != board_.devicePixelRatio() ||
+        !spare_.isDetached()) {
+        spare_ = QImage(board_.size(), QImage::Format_RGB32);
+        if (spare_.isNull()) return;
+        spare_.setDevicePixelRatio(board_.devicePixelRatio());
+    }
+    std::swap(board_, spare_);
 }
 
 void BoardPainter::LoadSideTexture() {
@@ -249,6 +269,7 @@ PaintResult BoardPainter::Paint(GameState& g, GameHost& host, Tileset& ts, QImag
         g.boardImageStale = 0;
     }
     if (g.fullRedraw || arrowsShown_) {
+        TakeSpareBoard(g);
         RepaintBackground(background_, g, board_);
         g.fullRedraw = 0;
         arrowsShown_ = false;
@@ -278,6 +299,9 @@ void BoardPainter::DrawBoard(const GameState& g, const Tileset& ts) {
     const int kLast = std::max(Dev(d), 0);    // the side depth
     const int kEnd = kLast + t - 1;           // last row (column) of a side
     const QImage& tex = sideTexture_;
+    const uint32_t* texBits = tex.isNull() ? nullptr : reinterpret_cast<const uint32_t*>(tex.constBits());
+    const size_t texStride = tex.isNull() ? 0 : static_cast<size_t>(tex.bytesPerLine() / 4);
+    const int texW = tex.width(), texH = tex.height();
 
     for (int layer = 0; layer < UsedLayerCount(g); ++layer) {
         for (int slot = 0; slot < UsedSlotCount(g, layer); ++slot) {
@@ -316,11 +340,18 @@ void BoardPainter::DrawBoard(const GameState& g, const Tileset& ts) {
                 } else {
                     for (int y = std::max(Y + k, 0); y <= std::min(Y + k + t - 1, s.Height() - 1); ++y)
                         s.Row(y)[x] = sidePen;
-                    const int tx = tex.isNull() ? 0 : x % tex.width();
-                    for (int y = std::max(Y + k + t, 0); y <= std::min(Y + H + k - 1, s.Height() - 1); ++y) {
-                        const uint32_t* tr =
-                            tex.isNull() ? nullptr : reinterpret_cast<const uint32_t*>(tex.constScanLine(y % tex.height()));
-                        s.Row(y)[x] = tr ? tr[tx] : sideFallback;
+                    const int yEnd = std::min(Y + H + k - 1, s.Height() - 1);
+                    int y = std::max(Y + k + t, 0);
+                    if (texBits) {
+                        // Down the texture's column x, wrapping at its height.
+                        const uint32_t* column = texBits + x % texW;
+                        int ty = y % texH;
+                        for (; y <= yEnd; ++y) {
+                            s.Row(y)[x] = column[static_cast<size_t>(ty) * texStride];
+                            if (++ty == texH) ty = 0;
+                        }
+                    } else {
+                        for (; y <= yEnd; ++y) s.Row(y)[x] = sideFallback;
                     }
                     for (int y = std::max(Y + H + k, 0); y <= std::min(Y + H + k + t - 1, s.Height() - 1); ++y)
                         s.Row(y)[x] = sidePen;

@@ -80,6 +80,7 @@ private:
     bool SetUp(GameState& g, GameHost& host);
     void LoadSideTexture();
     bool EnsureBoardSurface(const GameState& g);
+    void TakeSpareBoard(const GameState& g);
     int Dev(int v) const { return DevicePx(ratio_, v); }
     bool Rebuild(GameState& g, GameHost& host, Tileset& ts);
     void DrawBoard(const GameState& g, const Tileset& ts);
@@ -93,6 +94,7 @@ private:
     bool painting_ = false;
     bool arrowsShown_ = false;
     QImage board_;
+    QImage spare_;  // the board image of the frame before, reused when a frame is composed afresh
     QImage sideTexture_;  // 128 x 128 logical pixels at the device density, Format_RGB32; null when missing
     FacePicture faces_;
     Background background_;

@@ -1,10 +1,10 @@
 // Preparing the tile-face picture and the background picture for the painter.
 #include "render/face_picture.h"
 
-#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "render/image_log.h"
 #include "render/jpeg_decoder.h"
@@ -26,11 +26,15 @@ int ScaledLength(float scale, int length) {
     return v >= 1e9 ? 1000000000 : static_cast<int>(v);
 }
 
+// Pixel for pixel from the top-left corner, whatever device pixel ratio either image carries (a
+// painter on a board image made for a scaled screen would enlarge the picture once more).
 void CopyOnto(QImage& board, const QImage& picture) {
     if (board.isNull() || picture.isNull()) return;
-    QPainter p(&board);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(0, 0, picture);
+    const QImage source = picture.format() == board.format() ? picture : picture.convertToFormat(board.format());
+    const int rows = std::min(board.height(), source.height());
+    const size_t bytes = static_cast<size_t>(std::min(board.width(), source.width())) * 4;
+    if (board.depth() != 32 || source.depth() != 32) return;
+    for (int y = 0; y < rows; ++y) std::memcpy(board.scanLine(y), source.constScanLine(y), bytes);
 }
 
 // Every tile is taken to be as large as the first tile of layer 0; a layout without tiles in
@@ -66,7 +70,11 @@ bool PrepareFacePicture(FacePicture& fp, const GameState& g, const Tileset& ts, 
     ImageSurface& pic = *fp.facePicture;
     const int sw = DevicePx(ratio, ScaledLength(fp.scaleX, DesignWidth));
     const int sh = DevicePx(ratio, ScaledLength(fp.scaleY, DesignHeight));
-    if (!pic.LoadJpeg(g.tilesetImagePath) || int64_t{sw} * sh > MaxPicturePixels) {
+    // The "@2x" picture when the screen wants it and it loads; the tileset's own picture must
+    // still be there (its header read), so a scaled screen reports the same failures.
+    const int density = LoadDoubleDensity(pic, g.tilesetImagePath, ratio) ? 2 : 1;
+    if (!(density == 2 ? JpegDecoder().ReadParameters(g.tilesetImagePath) : pic.LoadJpeg(g.tilesetImagePath)) ||
+        int64_t{sw} * sh > MaxPicturePixels) {
         fp.facePicture.reset();
         host.ShowMessage(MsgCannotLoadImage, CaptionEmpty);
         WriteErrorLog(LogTilesBitmapFirstAttempt);
@@ -74,7 +82,6 @@ bool PrepareFacePicture(FacePicture& fp, const GameState& g, const Tileset& ts, 
     }
     // The faces lie in the top-left 1024 x 768 pixels (2048 x 1536 of an "@2x" picture); what a
     // smaller picture lacks is black.
-    const int density = LoadDoubleDensity(pic, g.tilesetImagePath, ratio) ? 2 : 1;
     const int fw = DesignWidth * density, fh = DesignHeight * density;
 
     QImage faces;
@@ -114,15 +121,17 @@ bool PrepareBackground(Background& bg, const GameState& g, GameHost& host, QImag
     bg.backgroundPicture = std::make_unique<ImageSurface>();
     ImageSurface& pic = *bg.backgroundPicture;
     if (g.backgroundPath[0] != '\0') {
-        if (!pic.LoadJpeg(g.backgroundPath)) {
+        // As for the faces: the "@2x" picture decoded when used, the background's own header read.
+        JpegDecoder own;
+        const bool dense = LoadDoubleDensity(pic, g.backgroundPath, ratio);
+        if (dense ? !own.ReadParameters(g.backgroundPath) : !pic.LoadJpeg(g.backgroundPath)) {
             bg.backgroundPicture.reset();
             host.ShowMessage(MsgCannotLoadImage, CaptionEmpty);
             WriteErrorLog(LogCannotLoadBackground);
             return false;
         }
-        bg.backgroundWidth = pic.width;
-        bg.backgroundHeight = pic.height;
-        LoadDoubleDensity(pic, g.backgroundPath, ratio);
+        bg.backgroundWidth = dense ? own.width : pic.width;
+        bg.backgroundHeight = dense ? own.height : pic.height;
         // Stretched to exactly the board, so a small picture is enlarged instead of read past.
         if (w > 0 && h > 0 && (w != pic.width || h != pic.height) && int64_t{w} * h <= MaxPicturePixels) {
             pic.surface = pic.surface.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)

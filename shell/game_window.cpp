@@ -298,7 +298,13 @@ bool GameWindow::StartUp() {
     // Without a window manager a maximize request does nothing, so the window asks for the
     // screen's whole work area itself first.
     if (QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
-    showMaximized();
+    // A Wayland compositor holds a maximized window to the size it configured: a buffer of the
+    // design size drawn while maximized is a protocol error that ends the connection. There the
+    // window opens unmaximized at the work area's size, so the size rule can shrink it as it must.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        show();
+    else
+        showMaximized();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     NewGame();
@@ -530,7 +536,8 @@ void GameWindow::SnapNow() {
     // Outer size 1024 by 768 at the top-left corner of the screen, frame included.
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
     const QSize frame = frameGeometry().size() - geometry().size();
-    move(0, 0);
+    // A Wayland client cannot place its own window: the size rule holds, the compositor places it.
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) move(0, 0);
     resize(DesignWidth - frame.width(), DesignHeight - frame.height());
 }
 

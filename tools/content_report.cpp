@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
     std::printf("\ntile body colour (side texture mean): %s\n", body.name().toLocal8Bit().constData());
     std::printf("%-14s %8s %10s %8s\n", "background", "mean", "contrast", "spread");
     for (const QString& file : game.entryList({"*.b1"}, QDir::Files, QDir::Name)) {
+        if (file.contains("@2x")) continue;  // the sharper drawing of a background listed already
         const QImage picture(game.filePath(file), "JPG");
         if (picture.isNull()) {
             std::printf("%-14s cannot be read\n", file.toLocal8Bit().constData());

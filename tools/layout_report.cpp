@@ -1,9 +1,14 @@
 // Measures the bundled layouts with the game's own deal and rules, for choosing and tuning designs:
 // per layout and difficulty, how often a deal succeeds on its first start and the median number of
 // starts; the share of solution pairs (taken last pair first) whose two tiles share an open side
-// when taken; and how often a player who takes a random removable pair clears the board.
+// when taken; how often a player who takes a random removable pair clears the board; the share of
+// deals the exact solver finds clearable (deals it could not decide within its budget are counted
+// apart) and the share whose recorded take-down is legal at every step; and the game's own new
+// game (the deal with its check): the share of games that needed a new order or a new deal, the
+// median and the most starts, and the solver's time per game (median and most).
 // Usage: layout_report DATA_FOLDER [DEALS_PER_LEVEL] [BOARD_WIDTH]
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +20,7 @@
 #include "board/host.h"
 #include "board/layout.h"
 #include "board/rules.h"
+#include "board/solver.h"
 #include "board/tileset.h"
 
 namespace {
@@ -32,7 +38,46 @@ struct Figures {
     std::vector<int> starts;
     long pairs = 0, shared = 0;
     int randomClears = 0, carefulClears = 0;
+    int clearable = 0, undecided = 0, recordedLegal = 0;
+    int newGames = 0, newOrder = 0, newDeal = 0, newGameFailed = 0;
+    std::vector<int> newGameStarts;
+    std::vector<double> solverMs;
 };
+
+// The report decides boards with a far larger budget than a new game allows.
+constexpr int64_t ReportSolveNodes = 200000;
+
+// Asks the solver about the full board and replays the recorded take-down with the play rule.
+void CountClearable(GameState& g, Figures& f) {
+    ResetBoard(g);
+    if (ReplayClears(g, RecordedOrder(g))) ++f.recordedLegal;
+    const SolveResult r = SolveBoard(g, {ReportSolveNodes, 0}, SolveFrom::FullBoard);
+    if (r.verdict == SolveVerdict::Clearable) ++f.clearable;
+    if (r.verdict == SolveVerdict::OverBudget) ++f.undecided;
+}
+
+// A new game as the game deals it: the deal with the check that keeps only clearable boards.
+void CountNewGame(GameState& g, GameHost& host, const Tileset& ts, Figures& f) {
+    ClearableTally tally;
+    double ms = 0;
+    DealStats stats;
+    const bool ok = Deal(g, host, ts, g.tileTotal, g.faceKinds - g.kindsB, g.kindCopiesA, g.kindsB, g.kindCopiesB, {},
+                         &stats, [&](GameState& d) {
+                             const auto t0 = std::chrono::steady_clock::now();
+                             const bool accepted = MakeSolutionLegal(d, {}, &tally);
+                             ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+                             return accepted;
+                         });
+    ++f.newGames;
+    if (!ok) {
+        ++f.newGameFailed;
+        return;
+    }
+    if (tally.refused > 0) ++f.newDeal;
+    else if (tally.reordered > 0) ++f.newOrder;
+    f.newGameStarts.push_back(stats.starts);
+    f.solverMs.push_back(ms);
+}
 
 // Takes the solution down from its last pair and counts the pairs that share an open side.
 void CountShared(GameState& g, Figures& f) {
@@ -111,8 +156,8 @@ int main(int argc, char** argv) {
     ClockHost host;
     for (size_t k = 0; k < tilesets.size(); ++k) ReadTilesetFile(sets[k], host, tilesets[k].string());
 
-    std::printf("| layout | tiles | layers | level | first start | median starts | most starts | shared side | random player clears | careful player clears |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|---|\n");
+    std::printf("| layout | tiles | layers | level | first start | median starts | most starts | shared side | random player clears | careful player clears | clearable | recorded order legal | new game: new order | new deal | median starts | most starts | check ms median | check ms most |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     for (const auto& path : layouts) {
         for (int level = 1; level <= 3; ++level) {
             auto g = std::make_unique<GameState>();
@@ -140,18 +185,32 @@ int main(int argc, char** argv) {
                 f.starts.push_back(stats.starts);
                 if (stats.starts == 1) ++f.firstStart;
                 CountShared(*g, f);
+                CountClearable(*g, f);
                 if (PlayClears(*g, player, false)) ++f.randomClears;
                 if (PlayClears(*g, player, true)) ++f.carefulClears;
+                // The same random state and clock once more, through the game's new-game deal.
+                g->rng.state = static_cast<uint32_t>(d * 2654435761u + level);
+                host.ticks = static_cast<uint32_t>(d * 7919);
+                CountNewGame(*g, host, ts, f);
             }
             std::sort(f.starts.begin(), f.starts.end());
+            std::sort(f.newGameStarts.begin(), f.newGameStarts.end());
+            std::sort(f.solverMs.begin(), f.solverMs.end());
+            const size_t games = f.newGameStarts.size();
             const int dealt = static_cast<int>(f.starts.size());
             int layers = 0;
             for (int l = 0; l < g->layerCount; ++l) layers += g->layerTileCount[l] > 0;
-            std::printf("| %s | %d | %d | %d | %.0f %% | %d | %d | %.1f %% | %.0f %% | %.0f %% |%s\n", path.filename().c_str(),
+            std::printf("| %s | %d | %d | %d | %.0f %% | %d | %d | %.1f %% | %.0f %% | %.0f %% | %.1f %% | %.1f %% | %.1f %% | %.1f %% | %d | %d | %.2f | %.1f |%s%s%s\n", path.filename().c_str(),
                         g->tileTotal, layers, level, dealt ? 100.0 * f.firstStart / dealt : 0.0,
                         dealt ? f.starts[static_cast<size_t>(dealt / 2)] : -1, dealt ? f.starts.back() : -1,
                         f.pairs ? 100.0 * f.shared / f.pairs : 0.0, dealt ? 100.0 * f.randomClears / dealt : 0.0,
-                        dealt ? 100.0 * f.carefulClears / dealt : 0.0,
+                        dealt ? 100.0 * f.carefulClears / dealt : 0.0, dealt ? 100.0 * f.clearable / dealt : 0.0,
+                        dealt ? 100.0 * f.recordedLegal / dealt : 0.0,
+                        f.newGames ? 100.0 * f.newOrder / f.newGames : 0.0, f.newGames ? 100.0 * f.newDeal / f.newGames : 0.0,
+                        games ? f.newGameStarts[games / 2] : -1, games ? f.newGameStarts.back() : -1,
+                        games ? f.solverMs[games / 2] : 0.0, games ? f.solverMs.back() : 0.0,
+                        f.newGameFailed ? (" " + std::to_string(f.newGameFailed) + " new games failed").c_str() : "",
+                        f.undecided ? (" " + std::to_string(f.undecided) + " undecided").c_str() : "",
                         f.failed ? (" " + std::to_string(f.failed) + " deals failed").c_str() : "");
         }
     }

@@ -328,7 +328,7 @@ std::vector<Face> TokenFaces() {
 
 // ---------------------------------------------------------------- Large print
 // For players with low vision or colour blindness: every face is one large numeral over one large
-// solid shape, both in dark ink on a plain light face. Shape and numeral alone tell the faces
+// shape, both in dark ink on a plain light face. Shape and numeral alone tell the faces
 // apart; the ink colours differ by shape only as an extra hint, and each is dark enough to stand
 // out from the face as strongly as black almost does.
 
@@ -446,7 +446,6 @@ std::vector<Face> BannerFaces() {
         {"Mint", QColor(160, 224, 186), QColor(176, 20, 52)},
     };
     using Pattern = std::function<void(QPainter&, const QRectF&, const Palette&)>;
-    const QPen noPen(Qt::NoPen);
     auto outline = [](const Palette& c) { return QPen(c.field.darker(230), 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); };
     auto charge = [outline](QPainter& p, const QPainterPath& path, const Palette& c) {
         p.setBrush(c.charge);

@@ -106,13 +106,14 @@ void BuildBoard(GameState& g, Tileset& ts, const std::vector<std::pair<int, int>
     g.boardImageStale = 1;
 }
 
-void PaintBench(benchmark::State& state, const std::vector<std::pair<int, int>>& grids) {
+void PaintBench(benchmark::State& state, const std::vector<std::pair<int, int>>& grids, double ratio = 1) {
     TheFiles();
     GameState g;
     Tileset ts;
     NullHost host;
     BuildBoard(g, ts, grids);
     BoardPainter painter;
+    painter.SetDevicePixelRatio(ratio);
     QImage window;
     if (painter.Paint(g, host, ts, window) != PaintResult::Board) state.SkipWithError("first paint failed");
     int tiles = 0;
@@ -123,10 +124,15 @@ void PaintBench(benchmark::State& state, const std::vector<std::pair<int, int>>&
         benchmark::DoNotOptimize(window.constBits());
     }
     state.counters["tiles"] = tiles;
+    state.counters["ratio"] = ratio;
 }
 
 void BM_PaintBoard144(benchmark::State& state) { PaintBench(state, {{12, 6}, {8, 4}, {6, 4}, {4, 4}}); }
 BENCHMARK(BM_PaintBoard144)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same board on a screen with two device pixels per logical pixel: four times the pixels.
+void BM_PaintBoard144AtRatio2(benchmark::State& state) { PaintBench(state, {{12, 6}, {8, 4}, {6, 4}, {4, 4}}, 2); }
+BENCHMARK(BM_PaintBoard144AtRatio2)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_PaintBoard1000(benchmark::State& state) {
     PaintBench(state, {{20, 10}, {20, 10}, {20, 10}, {20, 10}, {20, 10}});

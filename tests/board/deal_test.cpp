@@ -323,6 +323,57 @@ TEST(DealTest, GivingUpLeavesTheRecordAsItWas) {
     EXPECT_GT(successes, 0);
 }
 
+// A board the caller refuses counts as one more start: dealt again from an empty board with the
+// random stream going on, under the same bound and with the same refusal, the record left as it was.
+TEST(DealTest, RefusedBoardsAreDealtAgainAsMoreStarts) {
+    const Tileset ts = MakeTileset(10);
+    struct Case {
+        const char* what;
+        int refusals;  // boards refused before one is taken; -1: all of them
+        int32_t maxStarts;
+    };
+    const Case cases[] = {{"first board taken", 0, 10}, {"two refused", 2, 10}, {"every board refused", -1, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto g = EmptyBoard();
+        OneRow(*g, 4, -2);
+        g->tileTotal = 4;
+        Scribble(*g);
+        g->rng.state = 99;
+        const Snapshot before(*g);
+        FakeHost host;
+        int asked = 0;
+        uint32_t streamAtFirst = 0;
+        DealStats stats;
+        const bool dealt = Deal(*g, host, ts, 4, 2, 2, 0, 0, {c.maxStarts, MaxFaceDrawsPerPair}, &stats,
+                                [&](GameState& d) {
+                                    // Asked on a complete board: faces given, nothing present.
+                                    EXPECT_EQ(d.solutionPairCount, 2);
+                                    EXPECT_EQ(d.tiles[0][0].present, 0);
+                                    if (asked++ == 0) streamAtFirst = d.rng.state;
+                                    else EXPECT_NE(d.rng.state, streamAtFirst);
+                                    return c.refusals >= 0 && asked > c.refusals;
+                                });
+        if (c.refusals < 0) {
+            EXPECT_FALSE(dealt);
+            // Every start ends in a refused board or a dead end; the bound holds them all.
+            EXPECT_GT(asked, 1);
+            EXPECT_LE(asked, c.maxStarts);
+            EXPECT_TRUE(Snapshot(*g) == before);
+            EXPECT_EQ(host.progressHidden, 1);
+            ASSERT_EQ(host.messages.size(), 1u);
+            EXPECT_EQ(host.messages[0].text, "The layout \"test.lev\" cannot be dealt:\nno way to place all of its "
+                                             "tiles was found in 10 attempts.");
+            continue;
+        }
+        ASSERT_TRUE(dealt);
+        EXPECT_EQ(asked, c.refusals + 1);
+        EXPECT_GE(stats.starts, c.refusals + 1);
+        EXPECT_TRUE(host.messages.empty());
+        ExpectSoundDeal(*g, 2, 2, 0, 0);
+    }
+}
+
 // Tiles beyond the declared total keep their faces; every used slot still ends with present 0.
 TEST(DealTest, SurplusPositionsKeepTheirFaces) {
     auto g = EmptyBoard();

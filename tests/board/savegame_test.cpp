@@ -15,6 +15,7 @@
 #include "board/commands.h"
 #include "board/layout.h"
 #include "board/savegame.h"
+#include "board/solver.h"
 #include "tests/support/fake_host.h"
 
 namespace tarnwick {
@@ -186,6 +187,29 @@ TEST_F(SaveGameTest, RoundTripRestoresTheGameAndSavesTheSameBytes) {
     RunDemo(*loaded, host);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text, MsgNoRecordedSolution);
+}
+
+// A saved game holds every tile's face: when the full board can be cleared, the loaded game gets
+// an order for it, and demo and training replay it.
+TEST_F(SaveGameTest, LoadedClearableBoardGetsAnOrderForDemoAndTraining) {
+    for (int layer = 0; layer < g->layerCount; ++layer)
+        for (int k = 0; k < g->layerTileCount[layer]; ++k) g->tiles[layer][k].face = 0;
+    const std::string path = (dir / "game.twk").string();
+    ASSERT_TRUE(SaveGame(*g, host, path));
+    auto loaded = FreshState();
+    ASSERT_TRUE(LoadGame(*loaded, host, *tileset, path));
+    EXPECT_EQ(loaded->solutionStale, 0);
+    ASSERT_EQ(loaded->solutionPairCount, 5);
+    EXPECT_TRUE(ReplayClears(*loaded, RecordedOrder(*loaded)));
+    // The board is the saved one, two tiles still off, whatever the solver did.
+    EXPECT_EQ(loaded->tiles[0][1].present, 0);
+    EXPECT_EQ(loaded->tiles[0][6].present, 0);
+    EXPECT_EQ(loaded->tilesLeft, 8);
+    host.messages.clear();
+    RunDemo(*loaded, host);
+    EXPECT_TRUE(host.messages.empty());
+    StartTraining(*loaded, host);
+    EXPECT_EQ(loaded->trainingActive, 1);
 }
 
 TEST_F(SaveGameTest, NothingSavedWithoutAGameOrDuringTrainingOrDemo) {

@@ -15,6 +15,7 @@
 #include "board/layout.h"
 #include "board/sounds.h"
 #include "board/tileset.h"
+#include "render/picture_density.h"
 #include "tests/content/bundled_data.h"
 #include "tests/support/fake_host.h"
 #include "tools/loudness.h"
@@ -107,7 +108,10 @@ TEST(BundledBackgrounds, AreCalmAndLetTheTilesStandOut) {
     const QImage side(QString::fromStdString((std::filesystem::path(TARNWICK_DATA_DIR) / "resources" / "side146.png").string()));
     ASSERT_FALSE(side.isNull());
     const QColor body = tools::Average(side.convertToFormat(QImage::Format_RGB32));
-    const auto backgrounds = BundledFiles(".b1");
+    // The menu's backgrounds; their sharper drawings ("name@2x.b1") show the same picture.
+    std::vector<std::filesystem::path> backgrounds;
+    for (const auto& p : BundledFiles(".b1"))
+        if (!IsDoubleDensityName(p.filename().string())) backgrounds.push_back(p);
     ASSERT_GE(backgrounds.size(), 6u);
     for (const auto& path : backgrounds) {
         SCOPED_TRACE(path.filename().string());

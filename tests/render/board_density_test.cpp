@@ -171,32 +171,36 @@ TEST_F(Density, DoubleDensityPictureIsDrawnInsteadOfTheStretchedOne) {
 }
 
 TEST_F(Density, BackgroundCompanionUsedWhenSoundAndOnlyAboveRatioOne) {
-    const auto solid = [](uint8_t b, uint8_t gr, uint8_t r) {
-        return testing::EncodeJpeg(testing::MakeBgr(64, 48, [=](int, int) { return std::array<uint8_t, 3>{b, gr, r}; }), 64,
-                                   48);
+    // Two-coloured pictures, left half and right half, so that a picture drawn enlarged past the
+    // board's device size shows as one colour across the board.
+    const auto halves = [](std::array<uint8_t, 3> left, std::array<uint8_t, 3> right) {
+        return testing::EncodeJpeg(testing::MakeBgr(64, 48, [=](int x, int) { return x < 32 ? left : right; }), 64, 48);
     };
-    testing::WriteFile("bk.b1", solid(200, 20, 20));  // blue
+    testing::WriteFile("bk.b1", halves({200, 20, 20}, {20, 200, 200}));  // blue | yellow
     CopyPath(g.backgroundPath, "bk.b1");
+    constexpr QRgb Blue = 0x1414c8, Yellow = 0xc8c814, Red = 0xff1414, Green = 0x14ff14;
     struct Case {
         double ratio;
         const char* companion;  // nullptr: none; "": a broken file
-        QRgb expected;
+        QRgb left, right;
     } cases[] = {
-        {1, "red", 0x1414c8}, {2, "red", 0xff1414}, {1.5, "red", 0xff1414},
-        {2, nullptr, 0x1414c8}, {2, "", 0x1414c8},
+        {1, "sound", Blue, Yellow}, {2, "sound", Red, Green}, {1.5, "sound", Red, Green},
+        {2, nullptr, Blue, Yellow}, {2, "", Blue, Yellow},
     };
     for (const Case& c : cases) {
         QFile::remove("bk@2x.b1");
-        if (c.companion && *c.companion) testing::WriteFile("bk@2x.b1", solid(20, 20, 255));
+        if (c.companion && *c.companion) testing::WriteFile("bk@2x.b1", halves({20, 20, 255}, {20, 255, 20}));
         if (c.companion && !*c.companion) testing::WriteFile("bk@2x.b1", {0xff, 0xd8, 0xff, 0x00});
         BoardPainter p;
         p.SetDevicePixelRatio(c.ratio);
         GameState copy = g;
         QImage w;
         ASSERT_EQ(p.Paint(copy, host, ts, w), PaintResult::Board) << c.ratio;
-        EXPECT_EQ(p.BoardSurface().width(), DevicePx(c.ratio, 1024));
-        EXPECT_TRUE(NearRgb(Rgb(p.BoardSurface().pixel(10, 10)), c.expected, 12))
-            << c.ratio << " " << std::hex << p.BoardSurface().pixel(10, 10);
+        const QImage& board = p.BoardSurface();
+        EXPECT_EQ(board.width(), DevicePx(c.ratio, 1024));
+        EXPECT_TRUE(NearRgb(Rgb(board.pixel(10, 10)), c.left, 12)) << c.ratio << " " << std::hex << board.pixel(10, 10);
+        EXPECT_TRUE(NearRgb(Rgb(board.pixel(board.width() - 10, board.height() - 10)), c.right, 12))
+            << c.ratio << " " << std::hex << board.pixel(board.width() - 10, board.height() - 10);
     }
     EXPECT_EQ(host.messages.size(), 0u);
 }

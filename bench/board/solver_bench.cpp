@@ -1,0 +1,158 @@
+// The solver on boards of the bundled layouts as the deal leaves them (the full board, before any
+// check): 256 deals of the default layout (cascade.lev, 144 tiles) and of valley.lev (320 tiles)
+// at the difficult level, solved one per iteration in turn; the 99th percentile of one solve is
+// reported as a counter. "OverBudget" runs the game's node budget out on the slowest board found
+// (a large board with its faces shuffled over the positions). "NewGame" compares the deal alone
+// with the deal plus the check of the new-game path on the default layout, in the same run.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "board/deal.h"
+#include "board/layout.h"
+#include "board/solver.h"
+#include "board/tileset.h"
+
+namespace tarnwick {
+namespace {
+
+const std::string DataDir = TARNWICK_GAME_DATA;
+
+class StepClock : public NullHost {
+public:
+    uint32_t Ticks() override { return ticks += 3; }
+};
+
+std::unique_ptr<GameState> Layout(const std::string& name, int difficulty) {
+    auto g = std::make_unique<GameState>();
+    g->boardWidth = 1024;
+    g->boardHeight = 768;
+    g->difficulty = difficulty;
+    StepClock host;
+    if (!LoadLayout(*g, host, DataDir + "/" + name)) return nullptr;
+    SortLayerTiles(*g);
+    return g;
+}
+
+Tileset Faces() {
+    Tileset ts;
+    ts.entryCount = 42;
+    return ts;
+}
+
+bool DealOnce(GameState& g, StepClock& host, const Tileset& ts, const DealAcceptance& accept = {}) {
+    return Deal(g, host, ts, g.tileTotal, g.faceKinds - g.kindsB, g.kindCopiesA, g.kindsB, g.kindCopiesB, {},
+                nullptr, accept);
+}
+
+// 256 literal deals of a layout, each board full.
+std::vector<std::unique_ptr<GameState>> Boards(const std::string& name) {
+    std::vector<std::unique_ptr<GameState>> boards;
+    const Tileset ts = Faces();
+    StepClock host;
+    for (uint32_t seed = 1; boards.size() < 256; ++seed) {
+        auto g = Layout(name, 3);
+        if (!g) break;
+        g->rng.state = seed * 2654435761u;
+        if (!DealOnce(*g, host, ts)) continue;
+        ResetBoard(*g);
+        boards.push_back(std::move(g));
+    }
+    return boards;
+}
+
+void SolveEach(benchmark::State& state, const std::string& name) {
+    const auto boards = Boards(name);
+    if (boards.empty()) {
+        state.SkipWithError("layout not found");
+        return;
+    }
+    std::vector<double> micros;
+    size_t k = 0;
+    int64_t clearable = 0, solved = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const SolveResult r = SolveBoard(*boards[k++ % boards.size()], {}, SolveFrom::FullBoard);
+        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+        benchmark::DoNotOptimize(r.nodes);
+        clearable += r.verdict == SolveVerdict::Clearable;
+        ++solved;
+    }
+    std::sort(micros.begin(), micros.end());
+    state.counters["p99_us"] = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
+    state.counters["median_us"] = micros[micros.size() / 2];
+    state.counters["clearable"] = static_cast<double>(clearable) / static_cast<double>(solved);
+}
+
+void BM_Solve_Cascade144(benchmark::State& s) { SolveEach(s, "cascade.lev"); }
+void BM_Solve_Valley320(benchmark::State& s) { SolveEach(s, "valley.lev"); }
+
+// The board among shuffled-face deals of the largest layout that takes the most nodes, solved
+// with the game's budget until it runs out.
+void BM_OverBudget(benchmark::State& state) {
+    std::unique_ptr<GameState> worst;
+    int64_t worstNodes = -1;
+    std::mt19937 rng(18);
+    for (int n = 0; n < 40; ++n) {
+        auto g = Layout("valley.lev", 3);
+        if (!g) break;
+        std::vector<int32_t> faces;
+        for (int32_t t = 0; t < g->tileTotal; ++t) faces.push_back(t / 4);
+        std::shuffle(faces.begin(), faces.end(), rng);
+        size_t k = 0;
+        for (int l = 0; l < g->layerCount; ++l)
+            for (int s = 0; s < g->layerTileCount[l]; ++s) g->tiles[l][s].face = faces[k++];
+        ResetBoard(*g);
+        const SolveResult r = SolveBoard(*g);
+        if (r.nodes > worstNodes) {
+            worstNodes = r.nodes;
+            worst = std::move(g);
+        }
+    }
+    if (!worst) {
+        state.SkipWithError("layout not found");
+        return;
+    }
+    int64_t over = 0;
+    for (auto _ : state) over += SolveBoard(*worst).verdict == SolveVerdict::OverBudget;
+    state.counters["nodes"] = static_cast<double>(worstNodes);
+    state.counters["over_budget"] = static_cast<double>(over) / static_cast<double>(state.iterations());
+}
+
+// A new game's deal on the default layout, alone and with the check (and re-deal when needed).
+void NewGame(benchmark::State& state, bool check) {
+    auto g = Layout("cascade.lev", 2);
+    if (!g) {
+        state.SkipWithError("layout not found");
+        return;
+    }
+    const Tileset ts = Faces();
+    StepClock host;
+    uint32_t seed = 0;
+    ClearableTally tally;
+    for (auto _ : state) {
+        g->rng.state = 1 + 7919u * (seed++ % 64);
+        const bool ok = check ? DealOnce(*g, host, ts, [&tally](GameState& d) { return MakeSolutionLegal(d, {}, &tally); })
+                              : DealOnce(*g, host, ts);
+        if (!ok) state.SkipWithError("the board was not dealt");
+    }
+    state.counters["reordered"] = tally.reordered;
+    state.counters["redealt"] = tally.refused;
+}
+
+void BM_NewGame_DealAlone(benchmark::State& s) { NewGame(s, false); }
+void BM_NewGame_WithCheck(benchmark::State& s) { NewGame(s, true); }
+
+BENCHMARK(BM_Solve_Cascade144)->Unit(benchmark::kMicrosecond)->Iterations(1024);
+BENCHMARK(BM_Solve_Valley320)->Unit(benchmark::kMicrosecond)->Iterations(512);
+BENCHMARK(BM_OverBudget)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NewGame_DealAlone)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NewGame_WithCheck)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace tarnwick
