@@ -151,6 +151,7 @@ public:
             }
         const bool cleared = Search();
         r.nodes = nodes_;
+        r.work = work_;
         if (cleared) {
             r.verdict = SolveVerdict::Clearable;
             for (const Move& m : taken_) r.order.push_back({ref_[m.a], ref_[m.b]});
@@ -413,6 +414,7 @@ private:
     };
 
     FaceView View(int32_t f) const {
+        work_ += faceStart_[f + 1] - faceStart_[f];
         FaceView v;
         v.present = PresentLocal(f);
         v.allowed = possible_[f] & ~excluded_[f];
@@ -584,7 +586,9 @@ private:
         std::fill(out, out + words, 0);
         const uint8_t usable = Usable(p);
         if (usable == 0) return false;
+        work_ += 4 * static_cast<int64_t>(words);
         for (int32_t t : {p.a, p.b}) {
+            work_ += blockerStart_[t + 1] - blockerStart_[t];
             for (int32_t k = blockerStart_[t]; k < blockerStart_[t + 1]; ++k) {
                 const Link& l = blockers_[k];
                 if (!present_[l.tile] || l.tile == p.a || l.tile == p.b) continue;
@@ -615,17 +619,7 @@ private:
         const size_t m = fixed_.size();
         if (m == 0) return false;
         const size_t words = words_;
-        // reach[i]: fixed pairs reachable from i along the relation, i included.
-        reach_.assign(m * words, 0);
-        for (size_t i = 0; i < m; ++i) {
-            for (size_t w = 0; w < words; ++w) reach_[i * words + w] = waits_[i * words + w];
-            reach_[i * words + i / 64] |= uint64_t{1} << (i % 64);
-        }
-        for (size_t k = 0; k < m; ++k)
-            for (size_t i = 0; i < m; ++i)
-                if (reach_[i * words + k / 64] & (uint64_t{1} << (k % 64)))
-                    for (size_t w = 0; w < words; ++w) reach_[i * words + w] |= reach_[k * words + w];
-        bool any = false;
+        bool any = false, reachable = false;
         std::vector<uint64_t> after(words), onward(words), before(words);
         std::vector<uint8_t> sidesHit(m);
         for (int32_t f = 0; f < faceCount_; ++f) {
@@ -648,6 +642,7 @@ private:
                     std::fill(before.begin(), before.end(), 0);
                     hit_.clear();
                     bool anyBefore = false;
+                    work_ += (blocksStart_[p.a + 1] - blocksStart_[p.a]) + (blocksStart_[p.b + 1] - blocksStart_[p.b]);
                     for (int32_t t : {p.a, p.b})
                         for (int32_t k = blocksStart_[t]; k < blocksStart_[t + 1]; ++k) {
                             const Link& l = blocks_[k];
@@ -671,6 +666,10 @@ private:
                         sidesHit[q] = 0;
                     }
                     if (!anyBefore) continue;
+                    if (!reachable) {
+                        Closure(m, words);
+                        reachable = true;
+                    }
                     if (!WaitsOf(p, after.data())) {
                         ruled |= Bit(i, j);
                         continue;
@@ -691,6 +690,20 @@ private:
             }
         }
         return any;
+    }
+
+    // reach_[i]: the fixed pairs reachable from i along the relation, i included.
+    void Closure(size_t m, size_t words) {
+        work_ += static_cast<int64_t>(m * m * words);
+        reach_.assign(m * words, 0);
+        for (size_t i = 0; i < m; ++i) {
+            for (size_t w = 0; w < words; ++w) reach_[i * words + w] = waits_[i * words + w];
+            reach_[i * words + i / 64] |= uint64_t{1} << (i % 64);
+        }
+        for (size_t k = 0; k < m; ++k)
+            for (size_t i = 0; i < m; ++i)
+                if (reach_[i * words + k / 64] & (uint64_t{1} << (k % 64)))
+                    for (size_t w = 0; w < words; ++w) reach_[i * words + w] |= reach_[k * words + w];
     }
 
     void AddFixed(int32_t a, int32_t b) {
@@ -733,6 +746,7 @@ private:
     bool OutOfBudget() {
         if (overBudget_) return true;
         if (budget_.nodes > 0 && nodes_ > budget_.nodes) overBudget_ = true;
+        if (budget_.work > 0 && work_ > budget_.work) overBudget_ = true;
         if (budget_.microseconds > 0 && (nodes_ & 63) == 0) {
             const auto spent = std::chrono::steady_clock::now() - start_;
             if (std::chrono::duration_cast<std::chrono::microseconds>(spent).count() > budget_.microseconds)
@@ -881,6 +895,7 @@ private:
     std::vector<Move> taken_;
     std::unique_ptr<DeadSet> dead_;
     int64_t nodes_ = 0;
+    mutable int64_t work_ = 0;
     bool overBudget_ = false;
     bool propagate_ = true;
     std::chrono::steady_clock::time_point start_;
