@@ -38,8 +38,9 @@ struct Link {
 };
 
 // Faces with at most this many tiles have their matchings decided by the search; larger ones
-// (none in the bundled layouts) are searched over plain orders of their pairs.
-constexpr int SmallFace = 16;
+// (none in the bundled layouts) are searched over plain orders of their pairs. The bound also
+// bounds the cost of one matching test (at most 11 × 9 × ... × 1 pairings).
+constexpr int SmallFace = 12;
 using PairMask = unsigned __int128;  // one bit per pair of a small face's tiles
 
 constexpr int PairBit(int i, int j) { return i < j ? j * (j - 1) / 2 + i : i * (i - 1) / 2 + j; }
@@ -531,14 +532,19 @@ private:
             sides.push_back(s);
         }
         std::vector<Move> pairs;
+        matchSteps_ = 0;
         if (!MatchLarge(tiles, sides, 0, pairs)) return false;
         for (const Move& m : pairs) Apply(m);
         return true;
     }
 
-    static bool MatchLarge(std::vector<int32_t>& tiles, std::vector<uint8_t>& sides, size_t from,
-                           std::vector<Move>& pairs) {
+    // Pairs up the tiles by shared sides, trying pairings in turn; gives up (skipping the
+    // reduction, which is always sound) after a bounded number of steps, since a face of many
+    // tiles with no such pairing could otherwise take exponential time to refute.
+    bool MatchLarge(std::vector<int32_t>& tiles, std::vector<uint8_t>& sides, size_t from, std::vector<Move>& pairs) {
         if (from == tiles.size()) return true;
+        ++work_;
+        if (++matchSteps_ > MaxMatchSteps) return false;
         for (size_t j = from + 1; j < tiles.size(); ++j) {
             if ((sides[from] & sides[j]) == 0) continue;
             std::swap(tiles[from + 1], tiles[j]);
@@ -928,6 +934,8 @@ private:
     std::unique_ptr<DeadSet> dead_;
     int64_t nodes_ = 0;
     mutable int64_t work_ = 0;
+    static constexpr int64_t MaxMatchSteps = 20000;
+    int64_t matchSteps_ = 0;
     bool overBudget_ = false;
     bool propagate_ = true;
     bool preferring_ = false;
