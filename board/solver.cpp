@@ -38,8 +38,9 @@ struct Link {
 };
 
 // Faces with at most this many tiles have their matchings decided by the search; larger ones
-// (none in the bundled layouts) are searched over plain orders of their pairs.
-constexpr int SmallFace = 16;
+// (none in the bundled layouts) are searched over plain orders of their pairs. The bound also
+// bounds the cost of one matching test (at most 11 × 9 × ... × 1 pairings).
+constexpr int SmallFace = 12;
 using PairMask = unsigned __int128;  // one bit per pair of a small face's tiles
 
 constexpr int PairBit(int i, int j) { return i < j ? j * (j - 1) / 2 + i : i * (i - 1) / 2 + j; }
@@ -103,7 +104,8 @@ private:
 
 class Solver {
 public:
-    Solver(const GameState& g, SolveFrom from, const SolveBudget& budget) : budget_(budget) {
+    Solver(const GameState& g, SolveFrom from, const SolveBudget& budget, const std::vector<TilePair>& prefer)
+        : budget_(budget) {
         const int layers = std::clamp(g.layerCount, 0, MaxLayers);
         for (int layer = 0; layer < layers; ++layer) {
             const int slots = std::clamp(g.layerTileCount[layer], 0, MaxSlotsPerLayer);
@@ -127,6 +129,22 @@ public:
                 else ++blocked_[static_cast<size_t>(u) * 4 + l.kind];
             }
         BuildPossiblePairs();
+        partner_.assign(static_cast<size_t>(n_), -1);
+        preferring_ = !prefer.empty();
+        if (preferring_) {
+            std::vector<int32_t> id(static_cast<size_t>(MaxTiles), -1);
+            for (int32_t t = 0; t < n_; ++t) id[static_cast<size_t>(ref_[t].layer * MaxSlotsPerLayer + ref_[t].slot)] = t;
+            auto idOf = [&](TileRef r) {
+                return IsUsedSlot(g, r) ? id[static_cast<size_t>(r.layer * MaxSlotsPerLayer + r.slot)] : -1;
+            };
+            for (const TilePair& p : prefer) {
+                const int32_t a = idOf(p.first), b = idOf(p.second);
+                if (a >= 0 && b >= 0 && a != b) {
+                    partner_[a] = b;
+                    partner_[b] = a;
+                }
+            }
+        }
         present_.assign(static_cast<size_t>(n_), 1);
         bits_.assign((static_cast<size_t>(n_) + 63) / 64, 0);
         uint64_t seed = 0x7a11c0de;
@@ -514,14 +532,19 @@ private:
             sides.push_back(s);
         }
         std::vector<Move> pairs;
+        matchSteps_ = 0;
         if (!MatchLarge(tiles, sides, 0, pairs)) return false;
         for (const Move& m : pairs) Apply(m);
         return true;
     }
 
-    static bool MatchLarge(std::vector<int32_t>& tiles, std::vector<uint8_t>& sides, size_t from,
-                           std::vector<Move>& pairs) {
+    // Pairs up the tiles by shared sides, trying pairings in turn; gives up (skipping the
+    // reduction, which is always sound) after a bounded number of steps, since a face of many
+    // tiles with no such pairing could otherwise take exponential time to refute.
+    bool MatchLarge(std::vector<int32_t>& tiles, std::vector<uint8_t>& sides, size_t from, std::vector<Move>& pairs) {
         if (from == tiles.size()) return true;
+        ++work_;
+        if (++matchSteps_ > MaxMatchSteps) return false;
         for (size_t j = from + 1; j < tiles.size(); ++j) {
             if ((sides[from] & sides[j]) == 0) continue;
             std::swap(tiles[from + 1], tiles[j]);
@@ -831,16 +854,23 @@ private:
                 const int i = __builtin_ctz(m), j = __builtin_ctz(o);
                 if (v.legal & Bit(i, j)) moves.push_back({faceTiles_[base + i], faceTiles_[base + j]});
             }
-        // Pairs that lift most tiles' counts first: they tend to open the board soonest.
-        std::stable_sort(moves.begin(), moves.end(), [this](const Move& x, const Move& y) { return Reach(x) > Reach(y); });
+        std::stable_sort(moves.begin(), moves.end(), [this](const Move& x, const Move& y) { return Before(x, y); });
+        // When preferred pairs are known and none of these is one, waiting is tried first.
+        const bool waitFirst = preferring_ && partner_[moves.front().a] != moves.front().b;
+        if (waitFirst && Wait(f, v.legal)) return true;
+        if (overBudget_) return false;
         for (const Move& mv : moves) {
             Apply(mv);
             if (Search()) return true;
             Unapply(taken_.size() - 1);
             if (overBudget_) return false;
         }
+        return !waitFirst && Wait(f, v.legal);
+    }
+
+    bool Wait(int32_t f, PairMask legal) {
         const size_t mark = exclusions_.size();
-        Exclude(f, v.legal);
+        Exclude(f, legal);
         if (Search()) return true;
         Unexclude(mark);
         return false;
@@ -861,7 +891,7 @@ private:
                 for (size_t j = i + 1; j < free_.size(); ++j)
                     if (FreeSides(free_[i]) & FreeSides(free_[j])) moves.push_back({free_[i], free_[j]});
         }
-        std::stable_sort(moves.begin(), moves.end(), [this](const Move& x, const Move& y) { return Reach(x) > Reach(y); });
+        std::stable_sort(moves.begin(), moves.end(), [this](const Move& x, const Move& y) { return Before(x, y); });
         for (const Move& mv : moves) {
             Apply(mv);
             if (Search()) return true;
@@ -869,6 +899,14 @@ private:
             if (overBudget_) return false;
         }
         return false;
+    }
+
+    // Preferred pairs first, then pairs that lift most tiles' counts (they tend to open the board
+    // soonest).
+    bool Before(const Move& x, const Move& y) const {
+        const bool px = partner_[x.a] == x.b, py = partner_[y.a] == y.b;
+        if (px != py) return px;
+        return Reach(x) > Reach(y);
     }
 
     int32_t Reach(const Move& m) const {
@@ -896,10 +934,13 @@ private:
     std::unique_ptr<DeadSet> dead_;
     int64_t nodes_ = 0;
     mutable int64_t work_ = 0;
+    static constexpr int64_t MaxMatchSteps = 20000;
+    int64_t matchSteps_ = 0;
     bool overBudget_ = false;
     bool propagate_ = true;
+    bool preferring_ = false;
     std::chrono::steady_clock::time_point start_;
-    std::vector<int32_t> free_, pairOf_, hit_;
+    std::vector<int32_t> free_, pairOf_, hit_, partner_;
     std::vector<Move> fixed_;
     size_t words_ = 0;
     std::vector<uint64_t> waits_, reach_, side_;
@@ -907,8 +948,9 @@ private:
 };
 
 }  // namespace
-SolveResult SolveBoard(const GameState& g, const SolveBudget& budget, SolveFrom from) {
-    return Solver(g, from, budget).Run();
+SolveResult SolveBoard(const GameState& g, const SolveBudget& budget, SolveFrom from,
+                       const std::vector<TilePair>& prefer) {
+    return Solver(g, from, budget, prefer).Run();
 }
 
 bool ReplayClears(GameState& g, const std::vector<TilePair>& order, SolveFrom from) {
@@ -958,7 +1000,8 @@ bool MakeSolutionLegal(GameState& g, const SolveBudget& budget, ClearableTally* 
         ++t.kept;
         return true;
     }
-    const SolveResult r = SolveBoard(g, budget, SolveFrom::FullBoard);
+    // The deal's own pairs are mostly right: the search tries them first.
+    const SolveResult r = SolveBoard(g, budget, SolveFrom::FullBoard, RecordedOrder(g));
     t.nodes += r.nodes;
     if (r.verdict == SolveVerdict::Clearable && ReplayClears(g, r.order, SolveFrom::FullBoard)) {
         StoreAsSolution(g, r.order);

@@ -48,7 +48,10 @@ struct SolveResult {
     int64_t work = 0;             // table entries looked at
 };
 
-SolveResult SolveBoard(const GameState& g, const SolveBudget& budget = {}, SolveFrom from = SolveFrom::AsItStands);
+// `prefer`: pairs to try first where the search has a choice (the deal's own pairs, say); they
+// change only how soon an answer is found, never the answer.
+SolveResult SolveBoard(const GameState& g, const SolveBudget& budget = {}, SolveFrom from = SolveFrom::AsItStands,
+                       const std::vector<TilePair>& prefer = {});
 
 // Replays `order` on the board `from` names with `CanPair` at every step; true when every step is
 // legal and the board ends empty. `g` is left exactly as it was.

@@ -1,7 +1,8 @@
 // The solver on boards of the bundled layouts as the deal leaves them (the full board, before any
 // check): 256 deals of the default layout (cascade.lev, 144 tiles) and of valley.lev (320 tiles)
-// at the difficult level, solved one per iteration in turn; the 99th percentile of one solve is
-// reported as a counter. "OverBudget" runs the game's node budget out on the slowest board found
+// at the difficult level, solved one per iteration in turn (with the deal's pairs preferred, as the
+// game does); the 99th percentile of one solve is reported as a counter. "OverBudget" runs the
+// game's budget out on the slowest board found
 // (a large board with its faces shuffled over the positions). "NewGame" compares the deal alone
 // with the deal plus the check of the new-game path on the default layout, in the same run.
 #include <benchmark/benchmark.h>
@@ -77,7 +78,8 @@ void SolveEach(benchmark::State& state, const std::string& name) {
     int64_t clearable = 0, solved = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        const SolveResult r = SolveBoard(*boards[k++ % boards.size()], {}, SolveFrom::FullBoard);
+        const GameState& board = *boards[k++ % boards.size()];
+        const SolveResult r = SolveBoard(board, {}, SolveFrom::FullBoard, RecordedOrder(board));
         micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
         benchmark::DoNotOptimize(r.nodes);
         clearable += r.verdict == SolveVerdict::Clearable;
