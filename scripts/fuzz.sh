@@ -30,8 +30,9 @@ for bin in "$BUILD_DIR"/fuzz/fuzz_*; do
   [ -d "fuzz/regressions/$name" ] && cp "fuzz/regressions/$name"/* "$corpus"/ 2>/dev/null || true
   [ -d "fuzz/seeds/$name" ] && cp "fuzz/seeds/$name"/* "$corpus"/ 2>/dev/null || true
   echo "== $name (${seconds}s)"
+  # Crash inputs land in the source folder, even for targets that change their working directory.
   if ! "$bin" -max_total_time="$seconds" ${FUZZ_RUNS:+-runs=$FUZZ_RUNS} -timeout=10 -rss_limit_mb=2048 \
-       -max_len=65536 -print_final_stats=1 "$corpus" 2>"$corpus.log"; then
+       -max_len=65536 -print_final_stats=1 -artifact_prefix="$PWD/" "$corpus" 2>"$corpus.log"; then
     status=1
     tail -40 "$corpus.log"
   else

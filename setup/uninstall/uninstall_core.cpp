@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "file_read.h"
@@ -21,8 +22,19 @@ namespace pakrun {
 
 namespace {
 
-// The non-empty lines of a text, without their line ends.
-QStringList LinesOf(const QByteArray& bytes)
+// The absolute form of a path, without "." or ".." parts. Built by hand: to Qt a relative name that
+// starts with ':' would be one of the program's resources.
+QString Clean(const QString& path)
+{
+    return QDir::cleanPath(path.startsWith(QLatin1Char('/')) ? path : QDir::currentPath() + QLatin1Char('/') + path);
+}
+
+// The folder of a clean absolute path ("/" for the root).
+QString Parent(const QString& clean) { return clean.left(std::max<qsizetype>(clean.lastIndexOf(QLatin1Char('/')), 1)); }
+
+}  // namespace
+
+QStringList ParseLogLines(const QByteArray& bytes)
 {
     QStringList lines;
     for (const QByteArray& raw : bytes.split('\n')) {
@@ -33,7 +45,18 @@ QStringList LinesOf(const QByteArray& bytes)
     return lines;
 }
 
-QString Clean(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
+LoggedPlace PlaceOfLoggedPath(const QString& line, const QString& folder, const QString& apps, const QString& desktop)
+{
+    const QString where = Parent(Clean(line));
+    if (where == folder) return LoggedPlace::ProgramFolder;
+    if (!line.endsWith(QLatin1String(".desktop"))) return LoggedPlace::Elsewhere;
+    if (!desktop.isEmpty() && where == desktop) return LoggedPlace::LinkFolder;
+    // A program group folder directly inside the applications folder.
+    if (!apps.isEmpty() && where != apps && Parent(where) == apps) return LoggedPlace::LinkFolder;
+    return LoggedPlace::Elsewhere;
+}
+
+namespace {
 
 // Uninstall entries whose uninstaller is the one in `folder`.
 QStringList EntriesFor(const RegistryStore& registry, const QString& folder)
@@ -55,7 +78,7 @@ QHash<QString, InstalledFile> ReadSums(const QString& path)
     QHash<QString, InstalledFile> sums;
     QByteArray bytes;
     if (ReadRegularFile(path, kLogFileLimit, bytes) != ReadOutcome::Read) return sums;
-    for (const QString& line : LinesOf(bytes)) {
+    for (const QString& line : ParseLogLines(bytes)) {
         InstalledFile f;
         if (ParseInstalledFile(line, f)) sums.insert(Clean(f.path), f);
     }
@@ -92,14 +115,6 @@ bool BelongsToThePlayer(const QString& path, const QHash<QString, InstalledFile>
     return !Unchanged(path, *record);
 }
 
-// A desktop entry in a folder the installer writes links into: a program group directly inside the
-// applications folder, or the desktop folder.
-bool InLinkFolder(const QString& linkFolder, const QString& apps, const QString& desktop)
-{
-    if (!desktop.isEmpty() && linkFolder == desktop) return true;
-    return !apps.isEmpty() && linkFolder != apps && Clean(QFileInfo(linkFolder).absolutePath()) == apps;
-}
-
 }  // namespace
 
 bool IsPlayerFileName(const QString& name)
@@ -124,27 +139,28 @@ UninstallResult UndoInstallation(const QString& logPath, RegistryStore& registry
         result.logUnreadable = true;
         return result;
     }
-    const QStringList lines = LinesOf(logBytes);
+    const QStringList lines = ParseLogLines(logBytes);
     const QString sumsPath = folder + QLatin1Char('/') + QLatin1String(kInstalledSumsName);
     const QHash<QString, InstalledFile> sums = ReadSums(sumsPath);
 
     for (const QString& key : EntriesFor(registry, folder)) registry.RemoveKey(key);
 
     for (const QString& line : lines) {
-        const QFileInfo info(line);
+        const LoggedPlace place = PlaceOfLoggedPath(line, folder, apps, desktop);
+        if (place == LoggedPlace::Elsewhere) continue;
+        // The path as judged, with no ".." left for a linked folder on the way to lead elsewhere.
+        const QString path = Clean(line);
+        const QFileInfo info(path);
         if (!info.isFile() && !info.isSymLink()) continue;
-        const QString where = Clean(info.absolutePath());
-        if (where == folder) {
-            if (result.playerFiles.contains(line)) continue;
-            if (!info.isSymLink() && BelongsToThePlayer(line, sums)) {
-                result.playerFiles << line;
+        if (place == LoggedPlace::ProgramFolder) {
+            if (result.playerFiles.contains(path)) continue;
+            if (!info.isSymLink() && BelongsToThePlayer(path, sums)) {
+                result.playerFiles << path;
                 continue;
             }
-        } else if (!line.endsWith(QLatin1String(".desktop")) || !InLinkFolder(where, apps, desktop)) {
-            continue;
         }
-        if (QFile::remove(line)) result.removed << line;
-        else if (!result.kept.contains(line)) result.kept << line;
+        if (QFile::remove(path)) result.removed << path;
+        else if (!result.kept.contains(path)) result.kept << path;
     }
     if (QFile::remove(logPath)) result.removed << logPath;
     if (QFile::remove(sumsPath)) result.removed << sumsPath;
@@ -152,10 +168,11 @@ UninstallResult UndoInstallation(const QString& logPath, RegistryStore& registry
     // Folders last, and only when empty: the program group (named by a line inside it that is no file)
     // and the program folder itself.
     for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
-        const QFileInfo info(*it);
+        const QString path = Clean(*it);
+        const QFileInfo info(path);
         QString dir;
-        if (info.isDir() && Clean(*it) == folder) dir = folder;
-        else if (!info.exists() && !apps.isEmpty() && Clean(QFileInfo(info.absolutePath()).absolutePath()) == apps) dir = Clean(info.absolutePath());
+        if (info.isDir() && path == folder) dir = folder;
+        else if (!info.exists() && !apps.isEmpty() && Parent(Parent(path)) == apps) dir = Parent(path);
         if (dir.isEmpty() || !QFileInfo(dir).isDir()) continue;
         if (QDir(dir).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot) && QDir().rmdir(dir)) result.removed << dir;
     }

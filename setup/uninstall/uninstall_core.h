@@ -17,6 +17,17 @@ struct UninstallResult {
     bool logUnreadable = false;  // the log is no regular file or too long: nothing was touched
 };
 
+// The non-empty lines of the log's (or the sums') bytes, without their line ends.
+QStringList ParseLogLines(const QByteArray& bytes);
+
+// Where a logged path lies, judged by the path alone (relative paths from the current directory),
+// with `folder`, `apps` and `desktop` given as clean absolute paths (or empty): directly in the
+// program folder, a desktop entry in a folder the installer writes links into (the desktop folder,
+// or a program group folder directly inside the applications folder), or elsewhere. Only the first
+// two are ever deleted.
+enum class LoggedPlace { ProgramFolder, LinkFolder, Elsewhere };
+LoggedPlace PlaceOfLoggedPath(const QString& line, const QString& folder, const QString& apps, const QString& desktop);
+
 // The files the game writes for the player in its folder: the Hall of Fame, the settings and saved
 // games (with the temporary files they are rewritten through).
 bool IsPlayerFileName(const QString& name);

@@ -530,6 +530,11 @@ TEST_F(UninstallKeeps, ChangedAndPlayerFilesAndLinksOutsideTheLinkFolders)
         WriteFile(f, "[Desktop Entry]\n");
         AppendLogLine(dest + "/uninst.log", f);
     }
+    // A line that reads as a file of the program folder but leads out of it through a linked folder.
+    QDir().mkpath(home + "/away/deeper");
+    WriteFile(home + "/away/victim.txt", "the player's");
+    ASSERT_TRUE(QFile::link(home + "/away/deeper", dest + "/through"));
+    AppendLogLine(dest + "/uninst.log", dest + "/through/../victim.txt");
 
     RegistryStore store;
     const UninstallResult result = UndoInstallation(dest + "/uninst.log", store, Apps(), Desktop());
@@ -538,6 +543,7 @@ TEST_F(UninstallKeeps, ChangedAndPlayerFilesAndLinksOutsideTheLinkFolders)
     EXPECT_EQ(FilesIn(dest), QStringList({"dav.dat", "scores.dat", "setup.png"}));
     EXPECT_EQ(ReadAll(dest + "/scores.dat"), "1\nAnn\n900\n1:0\nIslet\n");
     for (const QString& f : foreign) EXPECT_TRUE(QFileInfo::exists(f)) << f.toStdString();
+    EXPECT_EQ(ReadAll(home + "/away/victim.txt"), "the player's");
     EXPECT_FALSE(QFileInfo::exists(Desktop() + "/Tarnwick.desktop"));
     EXPECT_FALSE(QFileInfo::exists(Apps() + "/Tarnwick/Tarnwick.desktop"));
     EXPECT_FALSE(QFileInfo::exists(Apps() + "/Tarnwick/Uninstall.desktop"));
@@ -546,7 +552,7 @@ TEST_F(UninstallKeeps, ChangedAndPlayerFilesAndLinksOutsideTheLinkFolders)
     const QString message = FinalMessage("Tarnwick", dest + "/uninst.log", result);
     EXPECT_TRUE(message.startsWith("Tarnwick was removed.\n\nThe folder \"" + dest + "\" was left in place because it still holds your own files"))
         << message.toStdString();
-    EXPECT_TRUE(message.endsWith(":\ndav.dat\nscores.dat\nsetup.png")) << message.toStdString();
+    EXPECT_TRUE(message.endsWith(":\ndav.dat\nscores.dat\nsetup.png\nthrough")) << message.toStdString();
 }
 
 // Unchanged shipped files go, player-named ones too when they are as installed, and then the
