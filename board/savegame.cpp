@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "board/layout.h"
-#include "board/solver.h"
 #include "board/regular_file.h"
+#include "board/solver.h"
 
 namespace tarnwick {
 namespace {

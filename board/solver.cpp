@@ -38,8 +38,9 @@ struct Link {
 };
 
 // Faces with at most this many tiles have their matchings decided by the search; larger ones
-// (none in the bundled layouts) are searched over plain orders of their pairs.
-constexpr int SmallFace = 16;
+// (none in the bundled layouts) are searched over plain orders of their pairs. The bound also
+// bounds the cost of one matching test (at most 11 × 9 × ... × 1 pairings).
+constexpr int SmallFace = 12;
 using PairMask = unsigned __int128;  // one bit per pair of a small face's tiles
 
 constexpr int PairBit(int i, int j) { return i < j ? j * (j - 1) / 2 + i : i * (i - 1) / 2 + j; }
@@ -103,7 +104,8 @@ private:
 
 class Solver {
 public:
-    Solver(const GameState& g, SolveFrom from, const SolveBudget& budget) : budget_(budget) {
+    Solver(const GameState& g, SolveFrom from, const SolveBudget& budget, const std::vector<TilePair>& prefer)
+        : budget_(budget) {
         const int layers = std::clamp(g.layerCount, 0, MaxLayers);
         for (int layer = 0; layer < layers; ++layer) {
             const int slots = std::clamp(g.layerTileCount[layer], 0, MaxSlotsPerLayer);
@@ -127,6 +129,22 @@ public:
                 else ++blocked_[static_cast<size_t>(u) * 4 + l.kind];
             }
         BuildPossiblePairs();
+        partner_.assign(static_cast<size_t>(n_), -1);
+        preferring_ = !prefer.empty();
+        if (preferring_) {
+            std::vector<int32_t> id(static_cast<size_t>(MaxTiles), -1);
+            for (int32_t t = 0; t < n_; ++t) id[static_cast<size_t>(ref_[t].layer * MaxSlotsPerLayer + ref_[t].slot)] = t;
+            auto idOf = [&](TileRef r) {
+                return IsUsedSlot(g, r) ? id[static_cast<size_t>(r.layer * MaxSlotsPerLayer + r.slot)] : -1;
+            };
+            for (const TilePair& p : prefer) {
+                const int32_t a = idOf(p.first), b = idOf(p.second);
+                if (a >= 0 && b >= 0 && a != b) {
+                    partner_[a] = b;
+                    partner_[b] = a;
+                }
+            }
+        }
         present_.assign(static_cast<size_t>(n_), 1);
         bits_.assign((static_cast<size_t>(n_) + 63) / 64, 0);
         uint64_t seed = 0x7a11c0de;
@@ -151,6 +169,7 @@ public:
             }
         const bool cleared = Search();
         r.nodes = nodes_;
+        r.work = work_;
         if (cleared) {
             r.verdict = SolveVerdict::Clearable;
             for (const Move& m : taken_) r.order.push_back({ref_[m.a], ref_[m.b]});
@@ -413,6 +432,7 @@ private:
     };
 
     FaceView View(int32_t f) const {
+        work_ += faceStart_[f + 1] - faceStart_[f];
         FaceView v;
         v.present = PresentLocal(f);
         v.allowed = possible_[f] & ~excluded_[f];
@@ -512,14 +532,19 @@ private:
             sides.push_back(s);
         }
         std::vector<Move> pairs;
+        matchSteps_ = 0;
         if (!MatchLarge(tiles, sides, 0, pairs)) return false;
         for (const Move& m : pairs) Apply(m);
         return true;
     }
 
-    static bool MatchLarge(std::vector<int32_t>& tiles, std::vector<uint8_t>& sides, size_t from,
-                           std::vector<Move>& pairs) {
+    // Pairs up the tiles by shared sides, trying pairings in turn; gives up (skipping the
+    // reduction, which is always sound) after a bounded number of steps, since a face of many
+    // tiles with no such pairing could otherwise take exponential time to refute.
+    bool MatchLarge(std::vector<int32_t>& tiles, std::vector<uint8_t>& sides, size_t from, std::vector<Move>& pairs) {
         if (from == tiles.size()) return true;
+        ++work_;
+        if (++matchSteps_ > MaxMatchSteps) return false;
         for (size_t j = from + 1; j < tiles.size(); ++j) {
             if ((sides[from] & sides[j]) == 0) continue;
             std::swap(tiles[from + 1], tiles[j]);
@@ -584,7 +609,9 @@ private:
         std::fill(out, out + words, 0);
         const uint8_t usable = Usable(p);
         if (usable == 0) return false;
+        work_ += 4 * static_cast<int64_t>(words);
         for (int32_t t : {p.a, p.b}) {
+            work_ += blockerStart_[t + 1] - blockerStart_[t];
             for (int32_t k = blockerStart_[t]; k < blockerStart_[t + 1]; ++k) {
                 const Link& l = blockers_[k];
                 if (!present_[l.tile] || l.tile == p.a || l.tile == p.b) continue;
@@ -615,17 +642,7 @@ private:
         const size_t m = fixed_.size();
         if (m == 0) return false;
         const size_t words = words_;
-        // reach[i]: fixed pairs reachable from i along the relation, i included.
-        reach_.assign(m * words, 0);
-        for (size_t i = 0; i < m; ++i) {
-            for (size_t w = 0; w < words; ++w) reach_[i * words + w] = waits_[i * words + w];
-            reach_[i * words + i / 64] |= uint64_t{1} << (i % 64);
-        }
-        for (size_t k = 0; k < m; ++k)
-            for (size_t i = 0; i < m; ++i)
-                if (reach_[i * words + k / 64] & (uint64_t{1} << (k % 64)))
-                    for (size_t w = 0; w < words; ++w) reach_[i * words + w] |= reach_[k * words + w];
-        bool any = false;
+        bool any = false, reachable = false;
         std::vector<uint64_t> after(words), onward(words), before(words);
         std::vector<uint8_t> sidesHit(m);
         for (int32_t f = 0; f < faceCount_; ++f) {
@@ -648,6 +665,7 @@ private:
                     std::fill(before.begin(), before.end(), 0);
                     hit_.clear();
                     bool anyBefore = false;
+                    work_ += (blocksStart_[p.a + 1] - blocksStart_[p.a]) + (blocksStart_[p.b + 1] - blocksStart_[p.b]);
                     for (int32_t t : {p.a, p.b})
                         for (int32_t k = blocksStart_[t]; k < blocksStart_[t + 1]; ++k) {
                             const Link& l = blocks_[k];
@@ -671,6 +689,10 @@ private:
                         sidesHit[q] = 0;
                     }
                     if (!anyBefore) continue;
+                    if (!reachable) {
+                        Closure(m, words);
+                        reachable = true;
+                    }
                     if (!WaitsOf(p, after.data())) {
                         ruled |= Bit(i, j);
                         continue;
@@ -691,6 +713,20 @@ private:
             }
         }
         return any;
+    }
+
+    // reach_[i]: the fixed pairs reachable from i along the relation, i included.
+    void Closure(size_t m, size_t words) {
+        work_ += static_cast<int64_t>(m * m * words);
+        reach_.assign(m * words, 0);
+        for (size_t i = 0; i < m; ++i) {
+            for (size_t w = 0; w < words; ++w) reach_[i * words + w] = waits_[i * words + w];
+            reach_[i * words + i / 64] |= uint64_t{1} << (i % 64);
+        }
+        for (size_t k = 0; k < m; ++k)
+            for (size_t i = 0; i < m; ++i)
+                if (reach_[i * words + k / 64] & (uint64_t{1} << (k % 64)))
+                    for (size_t w = 0; w < words; ++w) reach_[i * words + w] |= reach_[k * words + w];
     }
 
     void AddFixed(int32_t a, int32_t b) {
@@ -733,6 +769,7 @@ private:
     bool OutOfBudget() {
         if (overBudget_) return true;
         if (budget_.nodes > 0 && nodes_ > budget_.nodes) overBudget_ = true;
+        if (budget_.work > 0 && work_ > budget_.work) overBudget_ = true;
         if (budget_.microseconds > 0 && (nodes_ & 63) == 0) {
             const auto spent = std::chrono::steady_clock::now() - start_;
             if (std::chrono::duration_cast<std::chrono::microseconds>(spent).count() > budget_.microseconds)
@@ -817,16 +854,23 @@ private:
                 const int i = __builtin_ctz(m), j = __builtin_ctz(o);
                 if (v.legal & Bit(i, j)) moves.push_back({faceTiles_[base + i], faceTiles_[base + j]});
             }
-        // Pairs that lift most tiles' counts first: they tend to open the board soonest.
-        std::stable_sort(moves.begin(), moves.end(), [this](const Move& x, const Move& y) { return Reach(x) > Reach(y); });
+        std::stable_sort(moves.begin(), moves.end(), [this](const Move& x, const Move& y) { return Before(x, y); });
+        // When preferred pairs are known and none of these is one, waiting is tried first.
+        const bool waitFirst = preferring_ && partner_[moves.front().a] != moves.front().b;
+        if (waitFirst && Wait(f, v.legal)) return true;
+        if (overBudget_) return false;
         for (const Move& mv : moves) {
             Apply(mv);
             if (Search()) return true;
             Unapply(taken_.size() - 1);
             if (overBudget_) return false;
         }
+        return !waitFirst && Wait(f, v.legal);
+    }
+
+    bool Wait(int32_t f, PairMask legal) {
         const size_t mark = exclusions_.size();
-        Exclude(f, v.legal);
+        Exclude(f, legal);
         if (Search()) return true;
         Unexclude(mark);
         return false;
@@ -847,7 +891,7 @@ private:
                 for (size_t j = i + 1; j < free_.size(); ++j)
                     if (FreeSides(free_[i]) & FreeSides(free_[j])) moves.push_back({free_[i], free_[j]});
         }
-        std::stable_sort(moves.begin(), moves.end(), [this](const Move& x, const Move& y) { return Reach(x) > Reach(y); });
+        std::stable_sort(moves.begin(), moves.end(), [this](const Move& x, const Move& y) { return Before(x, y); });
         for (const Move& mv : moves) {
             Apply(mv);
             if (Search()) return true;
@@ -855,6 +899,14 @@ private:
             if (overBudget_) return false;
         }
         return false;
+    }
+
+    // Preferred pairs first, then pairs that lift most tiles' counts (they tend to open the board
+    // soonest).
+    bool Before(const Move& x, const Move& y) const {
+        const bool px = partner_[x.a] == x.b, py = partner_[y.a] == y.b;
+        if (px != py) return px;
+        return Reach(x) > Reach(y);
     }
 
     int32_t Reach(const Move& m) const {
@@ -881,10 +933,14 @@ private:
     std::vector<Move> taken_;
     std::unique_ptr<DeadSet> dead_;
     int64_t nodes_ = 0;
+    mutable int64_t work_ = 0;
+    static constexpr int64_t MaxMatchSteps = 20000;
+    int64_t matchSteps_ = 0;
     bool overBudget_ = false;
     bool propagate_ = true;
+    bool preferring_ = false;
     std::chrono::steady_clock::time_point start_;
-    std::vector<int32_t> free_, pairOf_, hit_;
+    std::vector<int32_t> free_, pairOf_, hit_, partner_;
     std::vector<Move> fixed_;
     size_t words_ = 0;
     std::vector<uint64_t> waits_, reach_, side_;
@@ -892,8 +948,9 @@ private:
 };
 
 }  // namespace
-SolveResult SolveBoard(const GameState& g, const SolveBudget& budget, SolveFrom from) {
-    return Solver(g, from, budget).Run();
+SolveResult SolveBoard(const GameState& g, const SolveBudget& budget, SolveFrom from,
+                       const std::vector<TilePair>& prefer) {
+    return Solver(g, from, budget, prefer).Run();
 }
 
 bool ReplayClears(GameState& g, const std::vector<TilePair>& order, SolveFrom from) {
@@ -943,7 +1000,8 @@ bool MakeSolutionLegal(GameState& g, const SolveBudget& budget, ClearableTally* 
         ++t.kept;
         return true;
     }
-    const SolveResult r = SolveBoard(g, budget, SolveFrom::FullBoard);
+    // The deal's own pairs are mostly right: the search tries them first.
+    const SolveResult r = SolveBoard(g, budget, SolveFrom::FullBoard, RecordedOrder(g));
     t.nodes += r.nodes;
     if (r.verdict == SolveVerdict::Clearable && ReplayClears(g, r.order, SolveFrom::FullBoard)) {
         StoreAsSolution(g, r.order);

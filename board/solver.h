@@ -31,8 +31,13 @@ enum class SolveFrom { AsItStands, FullBoard };
 // few milliseconds on the largest bundled board.
 inline constexpr int64_t DefaultSolveNodes = 2000;
 
+// Default work budget: rule-table entries the search looks at, a count that follows the time
+// spent more closely than nodes do on large boards, and is as deterministic.
+inline constexpr int64_t DefaultSolveWork = 4000000;
+
 struct SolveBudget {
     int64_t nodes = DefaultSolveNodes;  // search nodes; 0 or less means no bound
+    int64_t work = DefaultSolveWork;    // table entries looked at; 0 or less means no bound
     int64_t microseconds = 0;           // wall time; 0 or less means no bound
 };
 
@@ -40,9 +45,13 @@ struct SolveResult {
     SolveVerdict verdict = SolveVerdict::OverBudget;
     std::vector<TilePair> order;  // with Clearable: the removals, first pair first
     int64_t nodes = 0;            // search nodes visited
+    int64_t work = 0;             // table entries looked at
 };
 
-SolveResult SolveBoard(const GameState& g, const SolveBudget& budget = {}, SolveFrom from = SolveFrom::AsItStands);
+// `prefer`: pairs to try first where the search has a choice (the deal's own pairs, say); they
+// change only how soon an answer is found, never the answer.
+SolveResult SolveBoard(const GameState& g, const SolveBudget& budget = {}, SolveFrom from = SolveFrom::AsItStands,
+                       const std::vector<TilePair>& prefer = {});
 
 // Replays `order` on the board `from` names with `CanPair` at every step; true when every step is
 // legal and the board ends empty. `g` is left exactly as it was.

@@ -1,5 +1,5 @@
 // Makes the desktop icons of the installed game: the hicolor theme's PNG sizes and a scalable SVG,
-// all drawn from the same list of shapes, so every size shows the same picture.
+// drawn from one list of shapes (the menu sizes from a simpler one), so PNG and SVG show the same picture.
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -99,6 +99,15 @@ std::vector<Shape> Drawing() {
     return shapes;
 }
 
+// At menu sizes three tiles blur into one blot, so the small icons show one tile with its flower.
+constexpr int SmallestFullDrawing = 48;
+std::vector<Shape> SmallDrawing() {
+    std::vector<Shape> shapes;
+    AddTile(shapes, QRectF(14, 6, 88, 108), 10);
+    AddFlower(shapes, QPointF(58, 60), 38, QColor(190, 30, 64));
+    return shapes;
+}
+
 QImage Render(const std::vector<Shape>& shapes, int size) {
     QImage img(size, size, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
@@ -195,10 +204,12 @@ int main(int argc, char** argv) {
     const QString root = QString::fromLocal8Bit(argv[1]);
     const QString name = QString::fromLocal8Bit(argv[2]);
     const std::vector<Shape> shapes = Drawing();
+    const std::vector<Shape> small = SmallDrawing();
     bool ok = true;
     for (int size : Sizes) {
         const QString dir = QString("%1/%2x%2/apps").arg(root).arg(size);
-        ok = QDir().mkpath(dir) && Render(shapes, size).save(dir + "/" + name + ".png", "PNG") && ok;
+        const QImage icon = Render(size < SmallestFullDrawing ? small : shapes, size);
+        ok = QDir().mkpath(dir) && icon.save(dir + "/" + name + ".png", "PNG") && ok;
     }
     const QString scalable = root + "/scalable/apps";
     ok = QDir().mkpath(scalable) && WriteText(scalable + "/" + name + ".svg", Svg(shapes)) && ok;

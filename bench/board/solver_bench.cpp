@@ -1,7 +1,8 @@
 // The solver on boards of the bundled layouts as the deal leaves them (the full board, before any
 // check): 256 deals of the default layout (cascade.lev, 144 tiles) and of valley.lev (320 tiles)
-// at the difficult level, solved one per iteration in turn; the 99th percentile of one solve is
-// reported as a counter. "OverBudget" runs the game's node budget out on the slowest board found
+// at the difficult level, solved one per iteration in turn (with the deal's pairs preferred, as the
+// game does); the 99th percentile of one solve is reported as a counter. "OverBudget" runs the
+// game's budget out on the slowest board found
 // (a large board with its faces shuffled over the positions). "NewGame" compares the deal alone
 // with the deal plus the check of the new-game path on the default layout, in the same run.
 #include <benchmark/benchmark.h>
@@ -77,7 +78,8 @@ void SolveEach(benchmark::State& state, const std::string& name) {
     int64_t clearable = 0, solved = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        const SolveResult r = SolveBoard(*boards[k++ % boards.size()], {}, SolveFrom::FullBoard);
+        const GameState& board = *boards[k++ % boards.size()];
+        const SolveResult r = SolveBoard(board, {}, SolveFrom::FullBoard, RecordedOrder(board));
         micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
         benchmark::DoNotOptimize(r.nodes);
         clearable += r.verdict == SolveVerdict::Clearable;
@@ -118,8 +120,15 @@ void BM_OverBudget(benchmark::State& state) {
         state.SkipWithError("layout not found");
         return;
     }
-    int64_t over = 0;
-    for (auto _ : state) over += SolveBoard(*worst).verdict == SolveVerdict::OverBudget;
+    int64_t over = 0, work = 0, nodes = 0;
+    for (auto _ : state) {
+        const SolveResult r = SolveBoard(*worst);
+        over += r.verdict == SolveVerdict::OverBudget;
+        work = r.work;
+        nodes = r.nodes;
+    }
+    state.counters["budget_nodes"] = static_cast<double>(nodes);
+    state.counters["budget_work"] = static_cast<double>(work);
     state.counters["nodes"] = static_cast<double>(worstNodes);
     state.counters["over_budget"] = static_cast<double>(over) / static_cast<double>(state.iterations());
 }
@@ -135,12 +144,18 @@ void NewGame(benchmark::State& state, bool check) {
     StepClock host;
     uint32_t seed = 0;
     ClearableTally tally;
+    std::vector<double> micros;
     for (auto _ : state) {
-        g->rng.state = 1 + 7919u * (seed++ % 64);
+        g->rng.state = 1 + 7919u * (seed++ % 256);
+        const auto t0 = std::chrono::steady_clock::now();
         const bool ok = check ? DealOnce(*g, host, ts, [&tally](GameState& d) { return MakeSolutionLegal(d, {}, &tally); })
                               : DealOnce(*g, host, ts);
+        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
         if (!ok) state.SkipWithError("the board was not dealt");
     }
+    std::sort(micros.begin(), micros.end());
+    state.counters["median_us"] = micros[micros.size() / 2];
+    state.counters["p99_us"] = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
     state.counters["reordered"] = tally.reordered;
     state.counters["redealt"] = tally.refused;
 }
@@ -151,8 +166,8 @@ void BM_NewGame_WithCheck(benchmark::State& s) { NewGame(s, true); }
 BENCHMARK(BM_Solve_Cascade144)->Unit(benchmark::kMicrosecond)->Iterations(1024);
 BENCHMARK(BM_Solve_Valley320)->Unit(benchmark::kMicrosecond)->Iterations(512);
 BENCHMARK(BM_OverBudget)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NewGame_DealAlone)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_NewGame_WithCheck)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NewGame_DealAlone)->Unit(benchmark::kMicrosecond)->Iterations(1024);
+BENCHMARK(BM_NewGame_WithCheck)->Unit(benchmark::kMicrosecond)->Iterations(1024);
 
 }  // namespace
 }  // namespace tarnwick

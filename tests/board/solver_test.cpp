@@ -185,6 +185,31 @@ TEST(SolverTest, RecordedOrderAndStoredSolutionRunOppositeWays) {
     EXPECT_EQ(RecordedOrder(*g), order);
 }
 
+// Faces of more than twelve tiles are searched over plain orders of their pairs.
+TEST(SolverTest, LargeFacesAgreeWithExhaustiveSearch) {
+    struct Case {
+        const char* what;
+        int rows, columns, layers;
+    };
+    const Case cases[] = {{"one row of fourteen", 1, 14, 1}, {"two rows of eight", 2, 8, 1},
+                          {"two rows of seven under a row of four", 2, 7, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto g = testing::EmptyGame();
+        for (int r = 0; r < c.rows; ++r)
+            for (int k = 0; k < c.columns; ++k)
+                PlaceTile(*g, 0, 100 + k * testing::kTileW, 100 + r * testing::kTileH, 1);
+        if (c.layers > 1)
+            for (int k = 0; k < 4; ++k) PlaceTile(*g, 1, 120 + k * testing::kTileW, 125, 1);
+        const bool expected = Exhaustive(*g).Clears();
+        const SolveResult r = SolveBoard(*g, {0, 0});
+        ASSERT_EQ(r.verdict == SolveVerdict::Clearable, expected);
+        if (expected) {
+            EXPECT_TRUE(ReplayClears(*g, r.order, SolveFrom::AsItStands));
+        }
+    }
+}
+
 // Small random boards: the geometry of a random layout, faces either from the deal (mostly
 // clearable) or shuffled over the positions in kinds of 2 and 4 copies (often dead).
 TEST(SolverTest, AgreesWithExhaustiveSearchOnSmallBoards) {
@@ -223,9 +248,30 @@ TEST(SolverTest, AgreesWithExhaustiveSearchOnSmallBoards) {
         ASSERT_NE(r.verdict, SolveVerdict::OverBudget);
         ASSERT_EQ(r.verdict == SolveVerdict::Clearable, expected);
         solverNodes += static_cast<int>(r.nodes);
+        // Preferred pairs change only the way, never the verdict: the deal's pairs, or on the
+        // shuffled boards tiles of one face paired in slot order.
+        std::vector<TilePair> prefer = RecordedOrder(*g);
+        if (n % 2 == 1) {
+            prefer.clear();
+            std::vector<TileRef> open;
+            for (int l = 0; l < g->layerCount; ++l)
+                for (int s = 0; s < g->layerTileCount[l]; ++s) {
+                    auto it = std::find_if(open.begin(), open.end(),
+                                           [&](TileRef t) { return g->At(t).face == g->tiles[l][s].face; });
+                    if (it == open.end()) {
+                        open.push_back({l, s});
+                    } else {
+                        prefer.push_back({*it, {l, s}});
+                        open.erase(it);
+                    }
+                }
+        }
+        const SolveResult guided = SolveBoard(*g, {0, 0}, SolveFrom::AsItStands, prefer);
+        ASSERT_EQ(guided.verdict == SolveVerdict::Clearable, expected);
         if (expected) {
             ++clearable;
             ASSERT_TRUE(ReplayClears(*g, r.order, SolveFrom::AsItStands));
+            ASSERT_TRUE(ReplayClears(*g, guided.order, SolveFrom::AsItStands));
         } else {
             ++dead;
         }
