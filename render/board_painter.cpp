@@ -232,8 +232,9 @@ bool BoardPainter::Rebuild(GameState& g, GameHost& host, Tileset& ts) {
         SortLayerTiles(g);
         ReadTilesetFile(ts, host, g.tilesetPath);
     }
+    std::future<QImage> background = DecodeDenseBackgroundAhead(g, ratio_);
     if (!PrepareFacePicture(faces_, g, ts, host, ratio_)) return false;
-    return PrepareBackground(background_, g, host, board_, ratio_);
+    return PrepareBackground(background_, g, host, board_, ratio_, &background);
 }
 
 PaintResult BoardPainter::Paint(GameState& g, GameHost& host, Tileset& ts, QImage& window) {

@@ -47,8 +47,17 @@ const TileSlot& MeasureTile(const GameState& g) {
 
 // The "@2x" companion of `path`, decoded, when the ratio asks for more than one device pixel per
 // logical pixel and the companion is there and sound; a broken companion leaves the 1 x picture.
-bool LoadDoubleDensity(ImageSurface& pic, const char* path, double ratio) {
+bool LoadDoubleDensity(ImageSurface& pic, const char* path, double ratio, std::future<QImage>* ahead = nullptr) {
     if (ratio <= 1.0) return false;
+    if (ahead && ahead->valid()) {
+        QImage decoded = ahead->get();
+        if (!decoded.isNull()) {
+            pic.width = decoded.width();
+            pic.height = decoded.height();
+            pic.surface = std::move(decoded);
+            return true;
+        }
+    }
     ImageSurface dense;
     if (!dense.LoadJpeg(DoubleDensityPath(path))) return false;
     pic.surface = std::move(dense.surface);
@@ -85,7 +94,9 @@ bool PrepareFacePicture(FacePicture& fp, const GameState& g, const Tileset& ts, 
     const int fw = DesignWidth * density, fh = DesignHeight * density;
 
     QImage faces;
-    if (pic.width >= fw && pic.height >= fh) {
+    if (pic.width == fw && pic.height == fh) {
+        faces = pic.surface;  // exactly the face area: shared, not copied
+    } else if (pic.width >= fw && pic.height >= fh) {
         faces = pic.surface.copy(0, 0, fw, fh);
     } else {
         faces = QImage(fw, fh, QImage::Format_RGB32);
@@ -116,14 +127,29 @@ QPoint FaceSource(const FacePicture& fp, const Tileset& ts, int32_t face) {
     return {corner(e.srcX, fp.scaleX), corner(e.srcY, fp.scaleY)};
 }
 
-bool PrepareBackground(Background& bg, const GameState& g, GameHost& host, QImage& board, double ratio) {
+std::future<QImage> DecodeDenseBackgroundAhead(const GameState& g, double ratio) {
+    if (ratio <= 1.0 || g.backgroundPath[0] == '\0') return {};
+    // Only the decoder and a plain image on the other thread: no log, no message, no shared state.
+    return std::async(std::launch::async, [path = DoubleDensityPath(g.backgroundPath)] {
+        JpegDecoder decoder;
+        if (!decoder.ReadParameters(path) || int64_t{decoder.width} * decoder.height > MaxPicturePixels) return QImage();
+        QImage out(decoder.width, decoder.height, QImage::Format_RGB32);
+        if (out.isNull() ||
+            !decoder.ReadPicture(out.bits(), static_cast<int>(out.bytesPerLine()), PixelOrder::Bgrx))
+            return QImage();
+        return out;
+    });
+}
+
+bool PrepareBackground(Background& bg, const GameState& g, GameHost& host, QImage& board, double ratio,
+                       std::future<QImage>* ahead) {
     const int w = DevicePx(ratio, g.boardWidth), h = DevicePx(ratio, g.boardHeight);
     bg.backgroundPicture = std::make_unique<ImageSurface>();
     ImageSurface& pic = *bg.backgroundPicture;
     if (g.backgroundPath[0] != '\0') {
         // As for the faces: the "@2x" picture decoded when used, the background's own header read.
         JpegDecoder own;
-        const bool dense = LoadDoubleDensity(pic, g.backgroundPath, ratio);
+        const bool dense = LoadDoubleDensity(pic, g.backgroundPath, ratio, ahead);
         if (dense ? !own.ReadParameters(g.backgroundPath) : !pic.LoadJpeg(g.backgroundPath)) {
             bg.backgroundPicture.reset();
             host.ShowMessage(MsgCannotLoadImage, CaptionEmpty);

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPoint>
 
+#include <future>
 #include <memory>
 
 #include "board/game_state.h"
@@ -42,7 +43,14 @@ QPoint FaceSource(const FacePicture& fp, const Tileset& ts, int32_t face);
 // read outside), then copies it onto `board`; with no background, black. False when it cannot load.
 // At a `ratio` above 1 the picture is stretched to the board's device size, from its "@2x"
 // companion when that loads.
-bool PrepareBackground(Background& bg, const GameState& g, GameHost& host, QImage& board, double ratio = 1);
+// `ahead`, when given, is the "@2x" companion as DecodeDenseBackgroundAhead decodes it.
+bool PrepareBackground(Background& bg, const GameState& g, GameHost& host, QImage& board, double ratio = 1,
+                       std::future<QImage>* ahead = nullptr);
+
+// Starts decoding the background's "@2x" companion on a thread of its own when `ratio` will use it,
+// so that the decode overlaps the preparation of the face picture; no future otherwise. A companion
+// that does not decode there is left to PrepareBackground, which tries it again and reports as usual.
+std::future<QImage> DecodeDenseBackgroundAhead(const GameState& g, double ratio);
 
 // Puts the prepared background (or black) back under the tiles.
 void RepaintBackground(Background& bg, const GameState& g, QImage& board);
