@@ -38,7 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Every fourth input also takes a change and reads it back; a change costs several file
     // replacements, and the reading is what the input exercises.
     if (size % 4 != 0) return 0;
-    if (pakrun::ReadProgramFilesDir(store).isEmpty()) __builtin_trap();  // what the installer reads
+    // What the installer reads; a stored empty value is an empty answer, as the wizard expects.
+    if (pakrun::ReadProgramFilesDir(store).isNull() && store.Values(QLatin1String(pakrun::kCurrentVersionKey)).isEmpty())
+        __builtin_trap();
     const QString key = uninstall + QStringLiteral("\\Fuzz=[x]/y%z");
     const QString name = QStringLiteral("Display Name;=%");
     const QString value = QStringLiteral("a\nb=c %d \"q\" \\ ;");

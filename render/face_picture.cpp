@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <system_error>
 
 #include "render/image_log.h"
 #include "render/jpeg_decoder.h"
@@ -130,15 +131,20 @@ QPoint FaceSource(const FacePicture& fp, const Tileset& ts, int32_t face) {
 std::future<QImage> DecodeDenseBackgroundAhead(const GameState& g, double ratio) {
     if (ratio <= 1.0 || g.backgroundPath[0] == '\0') return {};
     // Only the decoder and a plain image on the other thread: no log, no message, no shared state.
-    return std::async(std::launch::async, [path = DoubleDensityPath(g.backgroundPath)] {
-        JpegDecoder decoder;
-        if (!decoder.ReadParameters(path) || int64_t{decoder.width} * decoder.height > MaxPicturePixels) return QImage();
-        QImage out(decoder.width, decoder.height, QImage::Format_RGB32);
-        if (out.isNull() ||
-            !decoder.ReadPicture(out.bits(), static_cast<int>(out.bytesPerLine()), PixelOrder::Bgrx))
-            return QImage();
-        return out;
-    });
+    // Without a thread to spare the picture is simply decoded later, in PrepareBackground.
+    try {
+        return std::async(std::launch::async, [path = DoubleDensityPath(g.backgroundPath)] {
+            JpegDecoder decoder;
+            if (!decoder.ReadParameters(path) || int64_t{decoder.width} * decoder.height > MaxPicturePixels) return QImage();
+            QImage out(decoder.width, decoder.height, QImage::Format_RGB32);
+            if (out.isNull() ||
+                !decoder.ReadPicture(out.bits(), static_cast<int>(out.bytesPerLine()), PixelOrder::Bgrx))
+                return QImage();
+            return out;
+        });
+    } catch (const std::system_error&) {
+        return {};
+    }
 }
 
 bool PrepareBackground(Background& bg, const GameState& g, GameHost& host, QImage& board, double ratio,
