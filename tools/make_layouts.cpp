@@ -291,18 +291,14 @@ std::vector<Layout> Designs() {
         all.push_back(l);
     }
     {
-        // A large board of 320 tiles: two mountain ranges with a broad valley between them; from
-        // layer 2 up the ranges grow apart, left and right of the valley.
-        Layout l = Make("valley.lev", "Valley", 1);
-        l.Map(0, 0, 0, {
-            "1234322222234321",
-            "2345432222345432",
-            "3456543223456543",
-            "3457543223457543",
-            "3456543223456543",
-            "2345432222345432",
-            "1234322222234321",
-        });
+        // A large board of 320 tiles: eight terraces in two columns, each at its own height, so no
+        // layer holds more than two terraces and no column of a layer more than two tiles. Terraces
+        // keep the solver's check of every new deal quick on a board this size.
+        Layout l = Make("valley.lev", "Valley", 0);
+        for (int k = 0; k < 4; ++k) {
+            l.Mound(4 * k, 0, 4 * k, 8, 4);
+            l.Mound(4 * (3 - k), 16, 4 * k, 8, 4);
+        }
         all.push_back(l);
     }
     {
@@ -538,18 +534,17 @@ std::vector<Layout> Designs() {
         all.push_back(l);
     }
     {
-        // A large stepped temple: terraces rising to a shrine in the middle, 300 tiles.
+        // A stepped temple: terraces rising to a shrine in the middle, 164 tiles. Kept to this size so
+        // that the check of every new deal stays quick; the broad 300-tile temple often ran out of it.
         Layout l = Make("ziggurat.lev", "Ziggurat", 0);
         l.Map(0, 0, 0, {
-            "1111111111111111",
-            "1222222222222221",
-            "1233333333333321",
-            "1234444444444321",
-            "1234555555554321",
-            "1234444444444321",
-            "1233333333333321",
-            "1222222222222221",
-            "1111111111111111",
+            "111111111111",
+            "122222222221",
+            "123333333321",
+            "123444444321",
+            "123333333321",
+            "122222222221",
+            "111111111111",
         });
         all.push_back(l);
     }

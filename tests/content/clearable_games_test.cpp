@@ -3,6 +3,7 @@
 // clear, the new game deals again from the continued random stream, the same way every time.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -93,37 +94,43 @@ bool TrainingStaysLegal(GameState& g, CheckingHost& host) {
     return true;
 }
 
-TEST(ClearableGamesTest, EveryNewGameCanBeClearedAndDemoAndTrainingStayLegal) {
+// One case per bundled layout, so that the runner can spread the sweep over every core.
+class EveryLayout : public ::testing::TestWithParam<std::filesystem::path> {};
+
+TEST_P(EveryLayout, EveryNewGameCanBeClearedAndDemoAndTrainingStayLegal) {
     Tileset tileset;
-    for (const auto& layout : BundledFiles(".lev")) {
-        for (int level = 1; level <= 3; ++level) {
-            SCOPED_TRACE(layout.filename().string() + " at level " + std::to_string(level));
-            auto g = FreshGame(level);
-            CheckingHost host;
-            host.g = g.get();
-            int replayed = 0;
-            for (int n = 0; n < GamesPerLevel; ++n) {
-                ASSERT_TRUE(StartNewGame(*g, host, tileset, layout.string())) << host.last;
-                ASSERT_EQ(g->solutionStale, 0);
-                ASSERT_EQ(g->solutionPairCount * 2, g->tileTotal);
-                ASSERT_TRUE(ReplayClears(*g, RecordedOrder(*g))) << "game " << n;
-                // The demo and the training themselves, on a sample of the games.
-                if (n % 25 == 0) {
-                    RunDemo(*g, host);
-                    ASSERT_TRUE(TrainingStaysLegal(*g, host)) << "game " << n;
-                    ++replayed;
-                }
+    const std::filesystem::path& layout = GetParam();
+    for (int level = 1; level <= 3; ++level) {
+        SCOPED_TRACE(layout.filename().string() + " at level " + std::to_string(level));
+        auto g = FreshGame(level);
+        CheckingHost host;
+        host.g = g.get();
+        int replayed = 0;
+        for (int n = 0; n < GamesPerLevel; ++n) {
+            ASSERT_TRUE(StartNewGame(*g, host, tileset, layout.string())) << host.last;
+            ASSERT_EQ(g->solutionStale, 0);
+            ASSERT_EQ(g->solutionPairCount * 2, g->tileTotal);
+            ASSERT_TRUE(ReplayClears(*g, RecordedOrder(*g))) << "game " << n;
+            // The demo and the training themselves, on a sample of the games.
+            if (n % 25 == 0) {
+                RunDemo(*g, host);
+                ASSERT_TRUE(TrainingStaysLegal(*g, host)) << "game " << n;
+                ++replayed;
             }
-            EXPECT_EQ(host.illegal, 0);
-            EXPECT_EQ(host.shown, replayed * g->tileTotal / 2);
-            EXPECT_EQ(host.messages, replayed) << host.last;  // one "well done" per training
         }
+        EXPECT_EQ(host.illegal, 0);
+        EXPECT_EQ(host.shown, replayed * g->tileTotal / 2);
+        EXPECT_EQ(host.messages, replayed) << host.last;  // one "well done" per training
     }
 }
 
-// The literal deal of the twin-peaks layout at the difficult level builds a board nobody can
-// clear about one time in three; the new game must deal again and land on a clearable board,
-// the same one for the same random state and tick source.
+INSTANTIATE_TEST_SUITE_P(ClearableGamesTest, EveryLayout, ::testing::ValuesIn(BundledFiles(".lev")),
+                         [](const ::testing::TestParamInfo<std::filesystem::path>& info) {
+                             return info.param.stem().string();
+                         });
+
+// Where the literal deal builds a board nobody can clear, the new game must deal again and land
+// on a clearable board, the same one for the same random state and tick source.
 TEST(ClearableGamesTest, DeadDealIsDealtAgainTheSameWayEveryTime) {
     // A board of two-row blocks with faces of two copies, whose literal deals are often dead; the
     // bundled layouts are made so that they seldom are.
