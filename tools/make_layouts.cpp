@@ -291,13 +291,13 @@ std::vector<Layout> Designs() {
         all.push_back(l);
     }
     {
-        // A large board of 320 tiles: eight terraces in two columns, each at its own height, so no
+        // A large board of 280 tiles: eight terraces in two columns, each at its own height, so no
         // layer holds more than two terraces and no column of a layer more than two tiles. Terraces
         // keep the solver's check of every new deal quick on a board this size.
         Layout l = Make("valley.lev", "Valley", 0);
         for (int k = 0; k < 4; ++k) {
-            l.Mound(4 * k, 0, 4 * k, 8, 4);
-            l.Mound(4 * (3 - k), 16, 4 * k, 8, 4);
+            l.Mound(4 * k, 0, 4 * k, 8, 3);
+            l.Mound(4 * (3 - k), 16, 4 * k, 8, 3);
         }
         all.push_back(l);
     }

@@ -1,5 +1,5 @@
 // The solver on boards of the bundled layouts as the deal leaves them (the full board, before any
-// check): 256 deals of the default layout (cascade.lev, 144 tiles) and of valley.lev (320 tiles)
+// check): 256 deals of the default layout (cascade.lev, 144 tiles) and of valley.lev (280 tiles)
 // at the difficult level, solved one per iteration in turn (with the deal's pairs preferred, as the
 // game does); the 99th percentile of one solve is reported as a counter. "OverBudget" runs the
 // game's budget out on the slowest board found
@@ -92,7 +92,7 @@ void SolveEach(benchmark::State& state, const std::string& name) {
 }
 
 void BM_Solve_Cascade144(benchmark::State& s) { SolveEach(s, "cascade.lev"); }
-void BM_Solve_Valley320(benchmark::State& s) { SolveEach(s, "valley.lev"); }
+void BM_Solve_Valley280(benchmark::State& s) { SolveEach(s, "valley.lev"); }
 
 // The board among shuffled-face deals of the largest layout that takes the most nodes, solved
 // with the game's budget until it runs out.
@@ -164,7 +164,7 @@ void BM_NewGame_DealAlone(benchmark::State& s) { NewGame(s, false); }
 void BM_NewGame_WithCheck(benchmark::State& s) { NewGame(s, true); }
 
 BENCHMARK(BM_Solve_Cascade144)->Unit(benchmark::kMicrosecond)->Iterations(1024);
-BENCHMARK(BM_Solve_Valley320)->Unit(benchmark::kMicrosecond)->Iterations(512);
+BENCHMARK(BM_Solve_Valley280)->Unit(benchmark::kMicrosecond)->Iterations(512);
 BENCHMARK(BM_OverBudget)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NewGame_DealAlone)->Unit(benchmark::kMicrosecond)->Iterations(1024);
 BENCHMARK(BM_NewGame_WithCheck)->Unit(benchmark::kMicrosecond)->Iterations(1024);
