@@ -137,19 +137,27 @@ TEST(ClearableGamesTest, DeadDealIsDealtAgainTheSameWayEveryTime) {
     const std::string layout = std::string(TARNWICK_CONTENT_FIXTURES) + "/two_row_ridge.lev";
     Tileset tileset;
     ASSERT_TRUE(ReadTilesetFile(tileset, *std::make_unique<NullHost>(), BundledFiles(".til").front().string()));
+    // The layout dealt at the difficult level from a given random state, by the literal deal or
+    // with the new game's check; null when it cannot be loaded or dealt.
+    auto dealt = [&](uint32_t state, DealStats* stats, const DealAcceptance& accept) {
+        auto g = FreshGame(3);
+        CheckingHost host;
+        host.ticks = 40000;
+        if (!LoadLayout(*g, host, layout)) return std::unique_ptr<GameState>();
+        SortLayerTiles(*g);
+        g->rng.state = state;
+        if (!Deal(*g, host, tileset, g->tileTotal, g->faceKinds - g->kindsB, g->kindCopiesA, g->kindsB,
+                  g->kindCopiesB, {}, stats, accept))
+            return std::unique_ptr<GameState>();
+        ResetBoard(*g);
+        return g;
+    };
     // Find a random state whose literal deal is dead.
     uint32_t seed = 0;
     std::unique_ptr<GameState> literal;
     for (uint32_t s = 1; s < 200 && seed == 0; ++s) {
-        auto g = FreshGame(3);
-        CheckingHost host;
-        host.ticks = 40000;
-        ASSERT_TRUE(LoadLayout(*g, host, layout));
-        SortLayerTiles(*g);
-        g->rng.state = s;
-        ASSERT_TRUE(Deal(*g, host, tileset, g->tileTotal, g->faceKinds - g->kindsB, g->kindCopiesA, g->kindsB,
-                         g->kindCopiesB));
-        ResetBoard(*g);
+        auto g = dealt(s, nullptr, {});
+        ASSERT_TRUE(g);
         if (SolveBoard(*g, {0, 0}, SolveFrom::FullBoard).verdict == SolveVerdict::NotClearable) {
             seed = s;
             literal = std::move(g);
@@ -158,15 +166,8 @@ TEST(ClearableGamesTest, DeadDealIsDealtAgainTheSameWayEveryTime) {
     ASSERT_NE(seed, 0u);
 
     auto once = [&](std::unique_ptr<GameState>& g, DealStats& stats) {
-        g = FreshGame(3);
-        CheckingHost host;
-        host.ticks = 40000;
-        ASSERT_TRUE(LoadLayout(*g, host, layout));
-        SortLayerTiles(*g);
-        g->rng.state = seed;
-        ASSERT_TRUE(Deal(*g, host, tileset, g->tileTotal, g->faceKinds - g->kindsB, g->kindCopiesA, g->kindsB,
-                         g->kindCopiesB, {}, &stats, [](GameState& d) { return MakeSolutionLegal(d); }));
-        ResetBoard(*g);
+        g = dealt(seed, &stats, [](GameState& d) { return MakeSolutionLegal(d); });
+        ASSERT_TRUE(g);
     };
     std::unique_ptr<GameState> first, second;
     DealStats a, b;
