@@ -5,7 +5,8 @@
 // reported as counters. "OverBudget" runs the game's budget out on every bundled layout (the
 // benchmark's name ends in the layout): on a board of it with its faces shuffled over the
 // positions that the solver cannot decide within the budget. "NewGame" compares the deal alone
-// with the deal plus the check of the new-game path on the default layout, in the same run.
+// with the deal plus the check of the new-game path on the default layout at each level (the
+// argument), in the same run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -137,7 +138,7 @@ void OverBudget(benchmark::State& state, const std::string& name) {
 
 // A new game's deal on the default layout, alone and with the check (and re-deal when needed).
 void NewGame(benchmark::State& state, bool check) {
-    auto g = Layout("cascade.lev", 2);
+    auto g = Layout("cascade.lev", static_cast<int>(state.range(0)));
     if (!g) {
         state.SkipWithError("layout not found");
         return;
@@ -181,8 +182,8 @@ BENCHMARK(BM_Solve_Valley280)->Unit(benchmark::kMicrosecond)->Iterations(512);
             ->Iterations(20);
     return true;
 }();
-BENCHMARK(BM_NewGame_DealAlone)->Unit(benchmark::kMicrosecond)->Iterations(1024);
-BENCHMARK(BM_NewGame_WithCheck)->Unit(benchmark::kMicrosecond)->Iterations(1024);
+BENCHMARK(BM_NewGame_DealAlone)->Unit(benchmark::kMicrosecond)->Iterations(1024)->DenseRange(1, 3);
+BENCHMARK(BM_NewGame_WithCheck)->Unit(benchmark::kMicrosecond)->Iterations(1024)->DenseRange(1, 3);
 
 }  // namespace
 }  // namespace tarnwick
