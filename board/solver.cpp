@@ -167,16 +167,38 @@ public:
                 r.verdict = SolveVerdict::NotClearable;
                 return r;
             }
-        const bool cleared = Search();
-        r.nodes = nodes_;
-        r.work = work_;
-        if (cleared) {
-            r.verdict = SolveVerdict::Clearable;
-            for (const Move& m : taken_) r.order.push_back({ref_[m.a], ref_[m.b]});
-        } else {
-            r.verdict = overBudget_ ? SolveVerdict::OverBudget : SolveVerdict::NotClearable;
+        // Restarts: the time a search over these boards needs is heavy-tailed (one early choice
+        // that looks fine but leaves a dead end deep down costs thousands of nodes, while most
+        // orders clear the board in a few dozen). So the search runs with a node limit that grows
+        // by a fifth per run, each run after the first making its choices another way. A run cut
+        // off by its limit proves nothing and leaves the board as it found it; positions it
+        // proved dead stay proven (a dead position is dead whatever the way to it). A run that
+        // ends without being cut off is a complete search: its "no" is a proof.
+        int64_t limit = budget_.firstRunNodes;
+        for (int run = 0;; ++run) {
+            runLimit_ = limit > 0 ? nodes_ + limit : INT64_MAX;
+            cutoff_ = false;
+            propagate_ = true;
+            Shuffle(run);
+            run_ = run;
+            const bool cleared = Search();
+            r.nodes = nodes_;
+            r.work = work_;
+            if (cleared) {
+                r.verdict = SolveVerdict::Clearable;
+                for (const Move& m : taken_) r.order.push_back({ref_[m.a], ref_[m.b]});
+                return r;
+            }
+            if (overBudget_) {
+                r.verdict = SolveVerdict::OverBudget;
+                return r;
+            }
+            if (!cutoff_) {
+                r.verdict = SolveVerdict::NotClearable;
+                return r;
+            }
+            limit += std::max<int64_t>(1, limit / 5);
         }
-        return r;
     }
 
 private:
@@ -268,6 +290,15 @@ private:
         }
         Group(links, blockerStart_, blockers_, false);
         Group(links, blocksStart_, blocks_, true);
+        // The same links as tile sets, in the rows `TileRelations` reads.
+        const size_t tw = (static_cast<size_t>(n_) + 63) / 64;
+        linkBits_.assign(static_cast<size_t>(n_) * RelationRows * tw, 0);
+        for (const auto& [u, l] : links) {
+            const size_t blocks = l.kind == KindCover ? BlocksCover : BlocksSide + l.kind;
+            const size_t waits = l.kind == KindCover ? WaitsCover : WaitsSide + l.kind;
+            linkBits_[(static_cast<size_t>(l.tile) * RelationRows + blocks) * tw + static_cast<size_t>(u) / 64] |= uint64_t{1} << (u % 64);
+            linkBits_[(static_cast<size_t>(u) * RelationRows + waits) * tw + static_cast<size_t>(l.tile) / 64] |= uint64_t{1} << (l.tile % 64);
+        }
     }
 
     void Group(const std::vector<std::pair<int32_t, Link>>& links, std::vector<int32_t>& start, std::vector<Link>& out,
@@ -572,6 +603,7 @@ private:
     bool DeadFixedPairs() {
         fixed_.clear();
         pairOf_.assign(static_cast<size_t>(n_), -1);
+        fixedBits_.assign(bits_.size(), 0);
         for (int32_t f = 0; f < faceCount_; ++f) {
             const int32_t rem = remaining_[f];
             if (rem != 2 && !(rem == 4 && IsSmall(f))) continue;
@@ -604,23 +636,31 @@ private:
     // The fixed pairs that pair p must wait for, into `out` (`words_` words); false when p can
     // never go (no usable side).
     bool WaitsOf(const Move& p, uint64_t* out) {
-        const size_t words = words_;
+        const size_t words = words_, tw = bits_.size();
         side_.assign(4 * words, 0);
         std::fill(out, out + words, 0);
         const uint8_t usable = Usable(p);
         if (usable == 0) return false;
         work_ += 4 * static_cast<int64_t>(words);
+        // Only present tiles of fixed pairs count, and never p's own.
+        fixedBits_[p.a / 64] &= ~(uint64_t{1} << (p.a % 64));
+        fixedBits_[p.b / 64] &= ~(uint64_t{1} << (p.b % 64));
         for (int32_t t : {p.a, p.b}) {
-            work_ += blockerStart_[t + 1] - blockerStart_[t];
-            for (int32_t k = blockerStart_[t]; k < blockerStart_[t + 1]; ++k) {
-                const Link& l = blockers_[k];
-                if (!present_[l.tile] || l.tile == p.a || l.tile == p.b) continue;
-                const int32_t j = pairOf_[l.tile];
-                if (j < 0) continue;
-                if (l.kind == KindCover) out[j / 64] |= uint64_t{1} << (j % 64);
-                else side_[l.kind * words + j / 64] |= uint64_t{1} << (j % 64);
+            const uint64_t* links = &linkBits_[static_cast<size_t>(t) * RelationRows * tw];
+            for (size_t r = WaitsCover; r < RelationRows; ++r) {
+                if (r != WaitsCover && !(usable & (1u << (r - WaitsSide)))) continue;
+                uint64_t* into = r == WaitsCover ? out : &side_[(r - WaitsSide) * words];
+                work_ += static_cast<int64_t>(tw);
+                for (size_t w = 0; w < tw; ++w)
+                    for (uint64_t bits = links[r * tw + w] & fixedBits_[w]; bits != 0; bits &= bits - 1) {
+                        const int32_t j = pairOf_[w * 64 + static_cast<size_t>(__builtin_ctzll(bits))];
+                        into[j / 64] |= uint64_t{1} << (j % 64);
+                        ++work_;
+                    }
             }
         }
+        fixedBits_[p.a / 64] |= uint64_t{1} << (p.a % 64);
+        fixedBits_[p.b / 64] |= uint64_t{1} << (p.b % 64);
         for (size_t w = 0; w < words; ++w) {
             uint64_t common = ~uint64_t{0};
             for (int s = 0; s < 4; ++s)
@@ -643,8 +683,23 @@ private:
         if (m == 0) return false;
         const size_t words = words_;
         bool any = false, reachable = false;
-        std::vector<uint64_t> after(words), onward(words), before(words);
-        std::vector<uint8_t> sidesHit(m);
+        after_.assign(words, 0);
+        onward_.assign(words, 0);
+        before_.assign(words, 0);
+        uint64_t* after = after_.data();
+        uint64_t* onward = onward_.data();
+        uint64_t* before = before_.data();
+        // Fixed pairs grouped by their usable sides, for the "blocks every usable side" test.
+        group_.assign(16 * words, 0);
+        usableMasks_.clear();
+        for (size_t q = 0; q < m; ++q) {
+            const uint8_t u = Usable(fixed_[q]);
+            if (u == 0) continue;
+            if (std::find(usableMasks_.begin(), usableMasks_.end(), u) == usableMasks_.end()) usableMasks_.push_back(u);
+            group_[u * words + q / 64] |= uint64_t{1} << (q % 64);
+        }
+        relationsDone_.assign(static_cast<size_t>(n_), 0);
+        relations_.resize(static_cast<size_t>(n_) * RelationRows * words);
         for (int32_t f = 0; f < faceCount_; ++f) {
             if (remaining_[f] < 4 || !IsSmall(f)) continue;
             const int32_t base = faceStart_[f];
@@ -662,42 +717,40 @@ private:
                     // Fixed pairs that would wait for p: a tile of p covers one of theirs, or
                     // blocks every usable side of theirs (on either tile: the pair needs the
                     // side open on both).
-                    std::fill(before.begin(), before.end(), 0);
-                    hit_.clear();
+                    const uint64_t* ra = TileRelations(p.a, words, false);
+                    const uint64_t* rb = TileRelations(p.b, words, false);
+                    work_ += static_cast<int64_t>((usableMasks_.size() + 1) * words);
                     bool anyBefore = false;
-                    work_ += (blocksStart_[p.a + 1] - blocksStart_[p.a]) + (blocksStart_[p.b + 1] - blocksStart_[p.b]);
-                    for (int32_t t : {p.a, p.b})
-                        for (int32_t k = blocksStart_[t]; k < blocksStart_[t + 1]; ++k) {
-                            const Link& l = blocks_[k];
-                            if (!present_[l.tile]) continue;
-                            const int32_t q = pairOf_[l.tile];
-                            if (q < 0) continue;
-                            if (l.kind == KindCover) {
-                                before[q / 64] |= uint64_t{1} << (q % 64);
-                                anyBefore = true;
-                            } else {
-                                if (sidesHit[q] == 0) hit_.push_back(q);
-                                sidesHit[q] |= static_cast<uint8_t>(1u << l.kind);
-                            }
+                    for (size_t w = 0; w < words; ++w) {
+                        uint64_t x = ra[BlocksCover * words + w] | rb[BlocksCover * words + w];
+                        for (const uint8_t u : usableMasks_) {
+                            uint64_t all = group_[u * words + w];
+                            for (int sd = 0; sd < 4 && all != 0; ++sd)
+                                if (u & (1 << sd)) all &= ra[(BlocksSide + sd) * words + w] | rb[(BlocksSide + sd) * words + w];
+                            x |= all;
                         }
-                    for (int32_t q : hit_) {
-                        const uint8_t usable = Usable(fixed_[q]);
-                        if ((sidesHit[q] & usable) == usable) {
-                            before[q / 64] |= uint64_t{1} << (q % 64);
-                            anyBefore = true;
-                        }
-                        sidesHit[q] = 0;
+                        before[w] = x;
+                        anyBefore = anyBefore || x != 0;
                     }
                     if (!anyBefore) continue;
                     if (!reachable) {
                         Closure(m, words);
                         reachable = true;
                     }
-                    if (!WaitsOf(p, after.data())) {
+                    TileRelations(p.a, words, true);
+                    TileRelations(p.b, words, true);
+                    const uint8_t usable = Usable(p);
+                    if (usable == 0) {
                         ruled |= Bit(i, j);
                         continue;
                     }
-                    std::fill(onward.begin(), onward.end(), 0);
+                    for (size_t w = 0; w < words; ++w) {
+                        uint64_t common = ~uint64_t{0};
+                        for (int sd = 0; sd < 4; ++sd)
+                            if (usable & (1 << sd)) common &= ra[(WaitsSide + sd) * words + w] | rb[(WaitsSide + sd) * words + w];
+                        after[w] = common | ra[WaitsCover * words + w] | rb[WaitsCover * words + w];
+                    }
+                    std::fill(onward, onward + words, 0);
                     for (size_t w = 0; w < words; ++w)
                         for (uint64_t bits = after[w]; bits != 0; bits &= bits - 1) {
                             const size_t q = w * 64 + static_cast<size_t>(__builtin_ctzll(bits));
@@ -713,6 +766,35 @@ private:
             }
         }
         return any;
+    }
+
+    // Rows of `relations_` per tile, each a set of fixed pairs: those with a tile this tile
+    // covers, those with a tile whose side s this tile blocks, those with a tile covering this
+    // one, those with a tile blocking side s of this one.
+    static constexpr size_t BlocksCover = 0, BlocksSide = 1, WaitsCover = 5, WaitsSide = 6, RelationRows = 10;
+
+    // A tile's relations to the fixed pairs, worked out on first use in one pass of pair
+    // exclusion (a tile lies in several candidate pairs of its face).
+    // `waits` picks the rows from WaitsCover on, else the rows before it: the latter are needed
+    // for every candidate pair, the former only for pairs some fixed pair would wait for.
+    const uint64_t* TileRelations(int32_t t, size_t words, bool waits) {
+        uint64_t* row = &relations_[static_cast<size_t>(t) * RelationRows * words];
+        const uint8_t part = waits ? 2 : 1;
+        if (relationsDone_[t] & part) return row;
+        relationsDone_[t] |= part;
+        const size_t from = waits ? WaitsCover : 0, to = waits ? RelationRows : WaitsCover;
+        std::fill(row + from * words, row + to * words, 0);
+        const size_t tw = bits_.size();
+        const uint64_t* links = &linkBits_[static_cast<size_t>(t) * RelationRows * tw];
+        work_ += static_cast<int64_t>((to - from) * tw);
+        for (size_t r = from; r < to; ++r)
+            for (size_t w = 0; w < tw; ++w)
+                for (uint64_t b = links[r * tw + w] & fixedBits_[w]; b != 0; b &= b - 1) {
+                    const int32_t q = pairOf_[w * 64 + static_cast<size_t>(__builtin_ctzll(b))];
+                    row[r * words + static_cast<size_t>(q) / 64] |= uint64_t{1} << (q % 64);
+                    ++work_;
+                }
+        return row;
     }
 
     // reach_[i]: the fixed pairs reachable from i along the relation, i included.
@@ -731,6 +813,8 @@ private:
 
     void AddFixed(int32_t a, int32_t b) {
         pairOf_[a] = pairOf_[b] = static_cast<int32_t>(fixed_.size());
+        fixedBits_[a / 64] |= uint64_t{1} << (a % 64);
+        fixedBits_[b / 64] |= uint64_t{1} << (b % 64);
         fixed_.push_back({a, b});
     }
 
@@ -766,8 +850,21 @@ private:
         return false;
     }
 
+    // The choices of a run: the first follows the preferred pairs and the rule-table order; the
+    // later ones ignore the preferred pairs (when the deal's own pairs lead into a dead end, they
+    // tend to lead there again) and order moves, and break ties between faces, by a random key
+    // per tile, drawn from a fixed seed so the same board always gives the same answer.
+    void Shuffle(int run) {
+        noise_.assign(static_cast<size_t>(n_), 0);
+        if (run == 0) return;
+        uint64_t s = 0x5eed0000u + static_cast<uint64_t>(run);
+        for (auto& v : noise_) v = static_cast<uint32_t>(SplitMix(s));
+    }
+
+    bool Stopped() const { return overBudget_ || cutoff_; }
+
     bool OutOfBudget() {
-        if (overBudget_) return true;
+        if (Stopped()) return true;
         if (budget_.nodes > 0 && nodes_ > budget_.nodes) overBudget_ = true;
         if (budget_.work > 0 && work_ > budget_.work) overBudget_ = true;
         if (budget_.microseconds > 0 && (nodes_ & 63) == 0) {
@@ -775,7 +872,8 @@ private:
             if (std::chrono::duration_cast<std::chrono::microseconds>(spent).count() > budget_.microseconds)
                 overBudget_ = true;
         }
-        return overBudget_;
+        if (!overBudget_ && nodes_ > runLimit_) cutoff_ = true;
+        return Stopped();
     }
 
     // The position as a key: present tiles, then (face, ruled-out pairs among its present tiles)
@@ -825,7 +923,8 @@ private:
             for (int32_t f = 0; f < faceCount_; ++f) {
                 if (remaining_[f] == 0 || !IsSmall(f)) continue;
                 const FaceView v = View(f);
-                if (v.legalCount > 0 && (best < 0 || v.legalCount < bestView.legalCount)) {
+                if (v.legalCount > 0 && (best < 0 || v.legalCount < bestView.legalCount ||
+                                         (v.legalCount == bestView.legalCount && FaceNoise(f) > FaceNoise(best)))) {
                     best = f;
                     bestView = v;
                 }
@@ -836,7 +935,7 @@ private:
                 return true;
             }
         }
-        if (!overBudget_) {
+        if (!Stopped()) {
             dead_->Insert(hash, key);
             dead_->Insert(entryHash, entryKey);
         }
@@ -856,14 +955,14 @@ private:
             }
         std::stable_sort(moves.begin(), moves.end(), [this](const Move& x, const Move& y) { return Before(x, y); });
         // When preferred pairs are known and none of these is one, waiting is tried first.
-        const bool waitFirst = preferring_ && partner_[moves.front().a] != moves.front().b;
+        const bool waitFirst = preferring_ && run_ == 0 && partner_[moves.front().a] != moves.front().b;
         if (waitFirst && Wait(f, v.legal)) return true;
-        if (overBudget_) return false;
+        if (Stopped()) return false;
         for (const Move& mv : moves) {
             Apply(mv);
             if (Search()) return true;
             Unapply(taken_.size() - 1);
-            if (overBudget_) return false;
+            if (Stopped()) return false;
         }
         return !waitFirst && Wait(f, v.legal);
     }
@@ -896,18 +995,22 @@ private:
             Apply(mv);
             if (Search()) return true;
             Unapply(taken_.size() - 1);
-            if (overBudget_) return false;
+            if (Stopped()) return false;
         }
         return false;
     }
 
-    // Preferred pairs first, then pairs that lift most tiles' counts (they tend to open the board
-    // soonest).
+    // In the first run preferred pairs first; then the run's random key (none in the first run);
+    // then pairs that lift most tiles' counts (they tend to open the board soonest).
     bool Before(const Move& x, const Move& y) const {
         const bool px = partner_[x.a] == x.b, py = partner_[y.a] == y.b;
-        if (px != py) return px;
+        if (px != py && run_ == 0) return px;
+        const uint32_t nx = noise_[x.a] ^ noise_[x.b], ny = noise_[y.a] ^ noise_[y.b];
+        if (nx != ny) return nx > ny;
         return Reach(x) > Reach(y);
     }
+
+    uint32_t FaceNoise(int32_t f) const { return noise_[faceTiles_[faceStart_[f]]]; }
 
     int32_t Reach(const Move& m) const {
         return (blocksStart_[m.a + 1] - blocksStart_[m.a]) + (blocksStart_[m.b + 1] - blocksStart_[m.b]);
@@ -937,6 +1040,10 @@ private:
     static constexpr int64_t MaxMatchSteps = 20000;
     int64_t matchSteps_ = 0;
     bool overBudget_ = false;
+    int64_t runLimit_ = 0;
+    int run_ = 0;
+    bool cutoff_ = false;
+    std::vector<uint32_t> noise_;
     bool propagate_ = true;
     bool preferring_ = false;
     std::chrono::steady_clock::time_point start_;
@@ -945,6 +1052,9 @@ private:
     size_t words_ = 0;
     std::vector<uint64_t> waits_, reach_, side_;
     std::vector<uint8_t> color_;
+    std::vector<uint64_t> after_, onward_, before_, group_, relations_;
+    std::vector<uint8_t> usableMasks_, relationsDone_;
+    std::vector<uint64_t> linkBits_, fixedBits_;
 };
 
 }  // namespace

@@ -35,10 +35,14 @@ inline constexpr int64_t DefaultSolveNodes = 2000;
 // spent more closely than nodes do on large boards, and is as deterministic.
 inline constexpr int64_t DefaultSolveWork = 4000000;
 
+// Node limit of the solver's first run; each later run may look at a fifth more (see solver.cpp).
+inline constexpr int64_t DefaultFirstRunNodes = 60;
+
 struct SolveBudget {
     int64_t nodes = DefaultSolveNodes;  // search nodes; 0 or less means no bound
     int64_t work = DefaultSolveWork;    // table entries looked at; 0 or less means no bound
     int64_t microseconds = 0;           // wall time; 0 or less means no bound
+    int64_t firstRunNodes = DefaultFirstRunNodes;  // 0 or less: a single run, no restarts
 };
 
 struct SolveResult {

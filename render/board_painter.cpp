@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "board/layout.h"
 #include "board/rules.h"
@@ -125,6 +127,11 @@ struct V {
 };
 V operator*(double k, V v) { return {k * v.x, k * v.y}; }
 
+bool HasRegularFile(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
 QPoint Centre(const QRect& r) { return {r.x() + r.width() / 2, r.y() + r.height() / 2}; }
 
 }  // namespace
@@ -137,6 +144,8 @@ void BoardPainter::Release() {
     spare_ = QImage();
     sideTexture_ = QImage();
     sideRatio_ = 0;
+    if (backgroundAhead_.valid()) backgroundAhead_.wait();
+    backgroundAhead_ = {};
     faces_ = FacePicture{};
     background_ = Background{};
     setupPending_ = true;
@@ -211,18 +220,37 @@ bool BoardPainter::SetUp(GameState& g, GameHost& host) {
         WriteErrorLog(LogSideTextureMissing);
         return false;
     }
-    LoadSideTexture();
     if (g.backgroundPath[0] != '\0') {
-        auto pic = std::make_unique<ImageSurface>();
-        if (!pic->LoadJpeg(g.backgroundPath)) {
-            host.ShowMessage(MsgCannotLoadImage, CaptionEmpty);
-            WriteErrorLog(LogBackgroundFirstAttempt);
-            return false;
+        // When an "@2x" companion will be drawn, it starts decoding now on a thread of its own (the
+        // rebuild takes it) and the background itself is only checked; otherwise the background
+        // is decoded here once and kept, so the rebuild only stretches it.
+        if (ratio_ > 1.0 && HasRegularFile(DoubleDensityPath(g.backgroundPath))) {
+            backgroundAhead_ = DecodeDenseBackgroundAhead(g, ratio_);
+            JpegDecoder own;
+            if (!own.ReadParameters(g.backgroundPath)) {
+                backgroundAhead_ = {};
+                host.ShowMessage(MsgCannotLoadImage, CaptionEmpty);
+                WriteErrorLog(LogBackgroundFirstAttempt);
+                return false;
+            }
+            background_ = Background{};
+            background_.backgroundWidth = own.width;
+            background_.backgroundHeight = own.height;
+        } else {
+            auto pic = std::make_unique<ImageSurface>();
+            if (!pic->LoadJpeg(g.backgroundPath)) {
+                host.ShowMessage(MsgCannotLoadImage, CaptionEmpty);
+                WriteErrorLog(LogBackgroundFirstAttempt);
+                return false;
+            }
+            background_.backgroundWidth = pic->width;
+            background_.backgroundHeight = pic->height;
+            background_.backgroundPicture = std::move(pic);
+            background_.key = PictureKey(g.backgroundPath, ratio_);
+            background_.preparedFor = QSize();
         }
-        background_.backgroundWidth = pic->width;
-        background_.backgroundHeight = pic->height;
-        background_.backgroundPicture = std::move(pic);
     }
+    LoadSideTexture();
     return true;
 }
 
@@ -232,8 +260,22 @@ bool BoardPainter::Rebuild(GameState& g, GameHost& host, Tileset& ts) {
         SortLayerTiles(g);
         ReadTilesetFile(ts, host, g.tilesetPath);
     }
-    std::future<QImage> background = DecodeDenseBackgroundAhead(g, ratio_);
+    // The "@2x" background decodes on the other core while the faces are prepared: the one the
+    // set-up started, or a new one unless the background is already prepared as it stands.
+    std::future<QImage> background = std::move(backgroundAhead_);
+    if (!background.valid() && !BackgroundIsPrepared(background_, g, ratio_))
+        background = DecodeDenseBackgroundAhead(g, ratio_);
     if (!PrepareFacePicture(faces_, g, ts, host, ratio_)) return false;
+    // The background (or black) covers the whole board image, so the window's frame is not copied
+    // into it first: the board image takes fresh pixels when it still shares the frame's. A failed
+    // preparation leaves the board to the next rebuild, before anything is drawn on it.
+    if (!board_.isDetached()) {
+        QImage fresh(board_.size(), QImage::Format_RGB32);
+        if (!fresh.isNull()) {
+            fresh.setDevicePixelRatio(board_.devicePixelRatio());
+            board_ = std::move(fresh);
+        }
+    }
     return PrepareBackground(background_, g, host, board_, ratio_, &background);
 }
 
@@ -269,6 +311,15 @@ PaintResult BoardPainter::Paint(GameState& g, GameHost& host, Tileset& ts, QImag
         if (!Rebuild(g, host, ts)) return PaintResult::Stopped;
         g.boardImageStale = 0;
     }
+    // A set-up without a rebuild after it (the board already at its size) still finishes the
+    // background it started.
+    if (backgroundAhead_.valid() && !PrepareBackground(background_, g, host, board_, ratio_, &backgroundAhead_))
+        return PaintResult::Stopped;
+    // The window's picture is the last frame, sharing the board image's pixels: it lets go of them
+    // here, so this frame is drawn straight into the board image instead of into a fresh copy of
+    // all of it (during a deal every step of the progress bar paints the board). Anyone else still
+    // holding that frame keeps it unchanged.
+    if (!board_.isDetached() && window.constBits() == board_.constBits()) window = QImage();
     if (g.fullRedraw || arrowsShown_) {
         TakeSpareBoard(g);
         RepaintBackground(background_, g, board_);
@@ -276,6 +327,9 @@ PaintResult BoardPainter::Paint(GameState& g, GameHost& host, Tileset& ts, QImag
         arrowsShown_ = false;
     }
     g.layerStep = (g.layerShift * g.boardWidth) / 1024;
+    // From here the frame is drawn to its end: the window lets go of the last frame, which it
+    // shares with the board image, so drawing on the board does not first copy all of it.
+    if (window.constBits() == board_.constBits()) window = QImage();
     if (g.gameStarted == 1 && g.paused == 1)
         DrawPauseScreen(g);
     else

@@ -98,6 +98,7 @@ private:
     QImage sideTexture_;  // 128 x 128 logical pixels at the device density, Format_RGB32; null when missing
     FacePicture faces_;
     Background background_;
+    std::future<QImage> backgroundAhead_;  // the "@2x" background the set-up started decoding
     QRgb shadowColour_ = FirstShadowColour;
     int shadowPenWidth_ = 1;
 };

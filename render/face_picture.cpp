@@ -2,10 +2,14 @@
 #include "render/face_picture.h"
 
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <system_error>
+#include <utility>
 
 #include "render/image_log.h"
 #include "render/jpeg_decoder.h"
@@ -67,7 +71,29 @@ bool LoadDoubleDensity(ImageSurface& pic, const char* path, double ratio, std::f
     return true;
 }
 
+// The file at `path` as it is now: its name with device, inode, size and modification time, or
+// the name alone marked missing.
+std::string FileStamp(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return path + " missing";
+    return path + " " + std::to_string(st.st_dev) + ":" + std::to_string(st.st_ino) + " " +
+           std::to_string(st.st_size) + " " + std::to_string(st.st_mtim.tv_sec) + "." +
+           std::to_string(st.st_mtim.tv_nsec);
+}
+
 }  // namespace
+
+std::string PictureKey(const char* path, double ratio) {
+    const std::string own(path);
+    return FileStamp(own) + "\n" + FileStamp(DoubleDensityPath(own)) + "\n" + std::to_string(ratio);
+}
+
+bool BackgroundIsPrepared(const Background& bg, const GameState& g, double ratio) {
+    const ImageSurface* pic = bg.backgroundPicture.get();
+    return g.backgroundPath[0] != '\0' && pic && pic->IsValid() && !bg.key.empty() &&
+           bg.preparedFor == QSize(DevicePx(ratio, g.boardWidth), DevicePx(ratio, g.boardHeight)) &&
+           bg.key == PictureKey(g.backgroundPath, ratio);
+}
 
 bool PrepareFacePicture(FacePicture& fp, const GameState& g, const Tileset& ts, GameHost& host, double ratio) {
     const TileSlot& first = MeasureTile(g);
@@ -80,10 +106,17 @@ bool PrepareFacePicture(FacePicture& fp, const GameState& g, const Tileset& ts, 
     ImageSurface& pic = *fp.facePicture;
     const int sw = DevicePx(ratio, ScaledLength(fp.scaleX, DesignWidth));
     const int sh = DevicePx(ratio, ScaledLength(fp.scaleY, DesignHeight));
-    // The "@2x" picture when the screen wants it and it loads; the tileset's own picture must
-    // still be there (its header read), so a scaled screen reports the same failures.
-    const int density = LoadDoubleDensity(pic, g.tilesetImagePath, ratio) ? 2 : 1;
-    if (!(density == 2 ? JpegDecoder().ReadParameters(g.tilesetImagePath) : pic.LoadJpeg(g.tilesetImagePath)) ||
+    // The face area decoded by an earlier call, when the files have not changed since.
+    const std::string key = PictureKey(g.tilesetImagePath, ratio);
+    QImage faces = std::exchange(fp.source, QImage());
+    int density = fp.sourceDensity;
+    if (fp.sourceKey != key) faces = QImage();
+    fp.sourceKey.clear();
+    const bool reuse = !faces.isNull();
+    // Otherwise the "@2x" picture when the screen wants it and it loads; the tileset's own picture
+    // must still be there (its header read), so a scaled screen reports the same failures.
+    if (!reuse) density = LoadDoubleDensity(pic, g.tilesetImagePath, ratio) ? 2 : 1;
+    if (!(reuse || (density == 2 ? JpegDecoder().ReadParameters(g.tilesetImagePath) : pic.LoadJpeg(g.tilesetImagePath))) ||
         int64_t{sw} * sh > MaxPicturePixels) {
         fp.facePicture.reset();
         host.ShowMessage(MsgCannotLoadImage, CaptionEmpty);
@@ -94,8 +127,8 @@ bool PrepareFacePicture(FacePicture& fp, const GameState& g, const Tileset& ts, 
     // smaller picture lacks is black.
     const int fw = DesignWidth * density, fh = DesignHeight * density;
 
-    QImage faces;
-    if (pic.width == fw && pic.height == fh) {
+    if (reuse) {
+    } else if (pic.width == fw && pic.height == fh) {
         faces = pic.surface;  // exactly the face area: shared, not copied
     } else if (pic.width >= fw && pic.height >= fh) {
         faces = pic.surface.copy(0, 0, fw, fh);
@@ -103,6 +136,12 @@ bool PrepareFacePicture(FacePicture& fp, const GameState& g, const Tileset& ts, 
         faces = QImage(fw, fh, QImage::Format_RGB32);
         faces.fill(Qt::black);
         CopyOnto(faces, pic.surface);
+    }
+    // Before the first deal the tiles are not measured yet: the deal scales the faces again.
+    if (g.gameStarted != 1) {
+        fp.source = faces;
+        fp.sourceDensity = density;
+        fp.sourceKey = key;
     }
     if (sw <= 0 || sh <= 0) {
         pic.surface = QImage();
@@ -150,17 +189,34 @@ std::future<QImage> DecodeDenseBackgroundAhead(const GameState& g, double ratio)
 bool PrepareBackground(Background& bg, const GameState& g, GameHost& host, QImage& board, double ratio,
                        std::future<QImage>* ahead) {
     const int w = DevicePx(ratio, g.boardWidth), h = DevicePx(ratio, g.boardHeight);
+    if (BackgroundIsPrepared(bg, g, ratio)) {
+        CopyOnto(board, bg.backgroundPicture->surface);
+        return true;
+    }
+    std::unique_ptr<ImageSurface> kept = std::move(bg.backgroundPicture);
+    const std::string keptKey = std::exchange(bg.key, std::string());
+    const QSize keptFor = std::exchange(bg.preparedFor, QSize());
     bg.backgroundPicture = std::make_unique<ImageSurface>();
     ImageSurface& pic = *bg.backgroundPicture;
     if (g.backgroundPath[0] != '\0') {
-        // As for the faces: the "@2x" picture decoded when used, the background's own header read.
+        const std::string key = PictureKey(g.backgroundPath, ratio);
+        // The picture as the set-up decoded it, when its files have not changed since; else the
+        // "@2x" picture decoded when used (the background's own header read), or the background.
+        const bool decoded = kept && kept->IsValid() && keptFor.isEmpty() && keptKey == key;
         JpegDecoder own;
-        const bool dense = LoadDoubleDensity(pic, g.backgroundPath, ratio, ahead);
-        if (dense ? !own.ReadParameters(g.backgroundPath) : !pic.LoadJpeg(g.backgroundPath)) {
-            bg.backgroundPicture.reset();
-            host.ShowMessage(MsgCannotLoadImage, CaptionEmpty);
-            WriteErrorLog(LogCannotLoadBackground);
-            return false;
+        bool dense = false;
+        if (decoded) {
+            pic.surface = std::move(kept->surface);
+            pic.width = kept->width;
+            pic.height = kept->height;
+        } else {
+            dense = LoadDoubleDensity(pic, g.backgroundPath, ratio, ahead);
+            if (dense ? !own.ReadParameters(g.backgroundPath) : !pic.LoadJpeg(g.backgroundPath)) {
+                bg.backgroundPicture.reset();
+                host.ShowMessage(MsgCannotLoadImage, CaptionEmpty);
+                WriteErrorLog(LogCannotLoadBackground);
+                return false;
+            }
         }
         bg.backgroundWidth = dense ? own.width : pic.width;
         bg.backgroundHeight = dense ? own.height : pic.height;
@@ -171,6 +227,8 @@ bool PrepareBackground(Background& bg, const GameState& g, GameHost& host, QImag
             pic.width = pic.surface.width();
             pic.height = pic.surface.height();
         }
+        bg.key = key;
+        bg.preparedFor = QSize(w, h);
         CopyOnto(board, pic.surface);
         return true;
     }

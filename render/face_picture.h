@@ -4,9 +4,11 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QSize>
 
 #include <future>
 #include <memory>
+#include <string>
 
 #include "board/game_state.h"
 #include "board/host.h"
@@ -21,15 +23,34 @@ struct FacePicture {
     float scaleX = 0;                           // board tile size divided by face size (logical)
     float scaleY = 0;
     double ratio = 1;                           // device pixels per logical pixel of facePicture
+    // The decoded face area (1024 x 768, or 2048 x 1536 from an "@2x" picture), kept while no game
+    // has been dealt: the first deal measures the tiles anew and scales it again, without decoding.
+    QImage source;
+    int sourceDensity = 1;
+    std::string sourceKey;  // PictureKey of the files `source` was decoded from
 };
 
 struct Background {
     std::unique_ptr<ImageSurface> backgroundPicture;  // stretched to the board's device size, or black
     int backgroundWidth = 0;                           // size of the picture as decoded
     int backgroundHeight = 0;
+    // PictureKey of the files backgroundPicture came from (empty: nothing to reuse), and the device
+    // size it was stretched to; an empty size means it is the picture as decoded, not yet stretched.
+    std::string key;
+    QSize preparedFor;
 };
 
-// Loads `tilesetImagePath` and scales its top-left 1024 x 768 pixels by the ratio of the first
+// What a picture at `path` shown at `ratio` is made from: the picture file and its "@2x" companion,
+// each named with its size, modification time and file identity (or as missing), and the ratio.
+// The same key means the same files unchanged, so a picture prepared for it can be reused.
+std::string PictureKey(const char* path, double ratio);
+
+// True when `bg` already holds the background for the current files at `ratio`, stretched to the
+// board's device size: preparing it again would only copy it onto the board.
+bool BackgroundIsPrepared(const Background& bg, const GameState& g, double ratio);
+
+// Loads `tilesetImagePath` (or takes the face area kept from an earlier call for the same files and
+// ratio) and scales its top-left 1024 x 768 pixels by the ratio of the first
 // tile of the lowest used layer (layer 0 on every ordinary board) to the first face. A picture smaller than 1024 x 768 counts as black beyond its edges.
 // At a device pixel `ratio` above 1 the picture is made `ratio` times larger; its "@2x" companion
 // (faces in the top-left 2048 x 1536) is the source when it loads, the 1 x picture otherwise.
@@ -41,6 +62,8 @@ QPoint FaceSource(const FacePicture& fp, const Tileset& ts, int32_t face);
 
 // Loads and stretches the background onto the whole board (a smaller picture is enlarged, never
 // read outside), then copies it onto `board`; with no background, black. False when it cannot load.
+// A background already prepared for the same files, ratio and size is copied again as it is; one
+// decoded for the same files but not yet stretched (as the painter's set-up leaves it) is stretched.
 // At a `ratio` above 1 the picture is stretched to the board's device size, from its "@2x"
 // companion when that loads.
 // `ahead`, when given, is the "@2x" companion as DecodeDenseBackgroundAhead decodes it.

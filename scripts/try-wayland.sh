@@ -3,11 +3,12 @@
 # and checks that it comes up: the Qt Wayland platform is used, the game stays running, and the
 # compositor's own screenshot shows a dealt board. The screenshot is left in build/wayland/.
 #   bash scripts/try-wayland.sh [--no-build]
+# TARNWICK_WAYLAND_SCALE=2 runs the compositor's output at scale 2 (the game at device pixel ratio 2).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
 if [ "${1:-}" = --no-build ]; then shift; else bash scripts/build.sh --target tarnwick; fi
-SCALE=1  # weston 10's headless output gives black screenshots at other scales
+SCALE=${TARNWICK_WAYLAND_SCALE:-1}
 OUT=$BUILD_DIR/wayland
 die() { echo "try-wayland: $*" >&2; exit 1; }
 command -v weston >/dev/null || die "weston is not installed (scripts/install-deps.sh installs it)"
@@ -27,10 +28,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The compositor: a 1280 x 1024 output. --debug lets the
-# screenshot client in; the pixel renderer gives real pixels without a GPU.
+# The compositor: a 1280 x 1024 output. --debug lets the screenshot client in; the pixel renderer
+# gives real pixels without a GPU. The headless output's --width and --height are its size before
+# scaling: at --scale=2 it has 2560 x 2048 pixels (asked for 2560 x 2048 at scale 2, weston makes a
+# 5120 x 4096 output that its screenshots show all black).
 XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --socket="$socket" --use-pixman --debug \
-  --width=$((1280 * SCALE)) --height=$((1024 * SCALE)) --scale="$SCALE" --idle-time=0 \
+  --width=1280 --height=1024 --scale="$SCALE" --idle-time=0 \
   >"$work/weston.log" 2>&1 &
 weston_pid=$!
 for _ in $(seq 100); do [ -S "$runtime/$socket" ] && break; sleep 0.1; done

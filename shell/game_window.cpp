@@ -262,6 +262,9 @@ bool IsRegularFile(const char* name) {
 
 bool GameWindow::StartUp() {
     timerId_ = startTimer(1000);
+    // The first game starts with "newgame.wav": the audio device is opened and the sound read
+    // while the file lists, the settings and the window are made, not after them.
+    if (g_.soundOn == 1) wiring::PrepareSound(SoundNewGame);
 
     if (!BuildFileLists(lists_, *this, ".")) {
         ShowMessage(MsgFatalNoFiles, CaptionFatal, MessageButtons::Ok, MessageOwner::MainWindow);

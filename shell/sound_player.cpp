@@ -6,6 +6,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <system_error>
+#include <utility>
 
 #include "board/regular_file.h"
 
@@ -20,6 +22,7 @@ constexpr Uint32 kDrainSlackMs = 2000;                  // a stalled device neve
 }  // namespace
 
 SoundPlayer::~SoundPlayer() {
+    FinishPreparing();
     if (device_ != 0) SDL_CloseAudioDevice(device_);
     if (audioInitialised_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -51,57 +54,81 @@ bool SoundPlayer::EnsureDevice() {
     return true;
 }
 
-void SoundPlayer::Play(const std::string& file) {
-    if (!EnsureDevice()) return;
+bool SoundPlayer::LoadConverted(const std::string& file, std::vector<uint8_t>& out) const {
+    out.clear();
     SDL_AudioSpec wave;
     Uint8* waveBytes = nullptr;
     Uint32 waveLength = 0;
     // Only a regular file is played: a FIFO named like a sound would hold the game on its open.
     std::FILE* in = OpenRegularStream(file);
-    if (in == nullptr) return;
+    if (in == nullptr) return false;
     SDL_RWops* source = SDL_RWFromFP(in, SDL_TRUE);
     if (source == nullptr) {
         std::fclose(in);
-        return;
+        return false;
     }
-    if (SDL_LoadWAV_RW(source, 1, &wave, &waveBytes, &waveLength) == nullptr) return;
+    if (SDL_LoadWAV_RW(source, 1, &wave, &waveBytes, &waveLength) == nullptr) return false;
     if (waveLength == 0 || waveLength > kMaxWaveBytes) {
         SDL_FreeWAV(waveBytes);
-        return;
+        return false;
     }
 
     SDL_AudioCVT cvt;
     const int needed = SDL_BuildAudioCVT(&cvt, wave.format, wave.channels, wave.freq, format_, channels_, freq_);
     if (needed < 0) {
         SDL_FreeWAV(waveBytes);
+        return false;
+    }
+    if (needed == 0) {
+        out.assign(waveBytes, waveBytes + waveLength);
+        SDL_FreeWAV(waveBytes);
+        return true;
+    }
+    cvt.len = static_cast<int>(waveLength);
+    std::vector<uint8_t> work(static_cast<size_t>(waveLength) * static_cast<size_t>(cvt.len_mult));
+    std::memcpy(work.data(), waveBytes, waveLength);
+    SDL_FreeWAV(waveBytes);
+    cvt.buf = work.data();
+    if (SDL_ConvertAudio(&cvt) != 0) return false;
+    work.resize(static_cast<size_t>(cvt.len_cvt));
+    out = std::move(work);
+    return true;
+}
+
+void SoundPlayer::Prepare(const std::string& file) {
+    FinishPreparing();
+    preparedFile_.clear();
+    prepared_.clear();
+    try {
+        preparing_ = std::thread([this, file] {
+            if (EnsureDevice()) LoadConverted(file, prepared_);
+            preparedFile_ = file;
+        });
+    } catch (const std::system_error&) {
+        // No thread to spare: the device is opened and the file read by Play, as without Prepare.
+    }
+}
+
+void SoundPlayer::FinishPreparing() {
+    if (preparing_.joinable()) preparing_.join();
+}
+
+void SoundPlayer::Play(const std::string& file) {
+    FinishPreparing();
+    if (!EnsureDevice()) return;
+    std::vector<uint8_t> samples;
+    if (!preparedFile_.empty() && preparedFile_ == file) {
+        samples = std::move(prepared_);
+    } else if (!LoadConverted(file, samples)) {
         return;
     }
-    Uint8* data = waveBytes;
-    Uint32 length = waveLength;
-    Uint8* converted = nullptr;
-    if (needed > 0) {
-        cvt.len = static_cast<int>(waveLength);
-        converted = static_cast<Uint8*>(SDL_malloc(static_cast<size_t>(waveLength) * static_cast<size_t>(cvt.len_mult)));
-        if (converted == nullptr) {
-            SDL_FreeWAV(waveBytes);
-            return;
-        }
-        std::memcpy(converted, waveBytes, waveLength);
-        cvt.buf = converted;
-        if (SDL_ConvertAudio(&cvt) != 0) {
-            SDL_free(converted);
-            SDL_FreeWAV(waveBytes);
-            return;
-        }
-        data = converted;
-        length = static_cast<Uint32>(cvt.len_cvt);
-    }
+    preparedFile_.clear();
+    prepared_.clear();
+    if (samples.empty()) return;
 
     SDL_ClearQueuedAudio(device_);
-    const bool queued = SDL_QueueAudio(device_, data, length) == 0;
-    if (converted) SDL_free(converted);
-    SDL_FreeWAV(waveBytes);
-    if (!queued) return;
+    const Uint32 length = static_cast<Uint32>(samples.size());
+    if (SDL_QueueAudio(device_, samples.data(), length) != 0) return;
 
     const Uint32 bytesPerSecond =
         static_cast<Uint32>(freq_) * channels_ * (SDL_AUDIO_BITSIZE(format_) / 8u);

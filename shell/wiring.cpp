@@ -50,6 +50,7 @@ void EndOfGame(GameState& g, GameHost& host, QWidget* owner, const std::string& 
 }
 
 void PlaySound(const std::string& file) { GameSoundPlayer().Play(file); }
+void PrepareSound(const std::string& file) { GameSoundPlayer().Prepare(file); }
 
 void ShowTileZoom(GameState& g, Tileset& ts, QWidget* board) {
     TileZoomWindow::Run(g, ts, board);

@@ -38,6 +38,9 @@ void ClearAllScores(GameHost& host);
 void EndOfGame(GameState& g, GameHost& host, QWidget* owner, const std::string& layoutName);
 
 void PlaySound(const std::string& file);
+// Opens the audio device and reads the wave file on a thread while the caller goes on; the next
+// PlaySound of that file then starts at once.
+void PrepareSound(const std::string& file);
 
 // The tile zoom popup for `g.zoomTile` on `board`, modal; nothing where no tile was hit.
 void ShowTileZoom(GameState& g, Tileset& ts, QWidget* board);

@@ -6,14 +6,16 @@
 // deals the exact solver finds clearable (deals it could not decide within its budget are counted
 // apart) and the share whose recorded take-down is legal at every step; and the game's own new
 // game (the deal with its check): the share of games that needed a new order or a new deal, the
-// median and the most starts, and the solver's time per game (median and most).
-// With --floors it prints only what a layout must meet: the starts, the share of deals placed within
-// four starts, and the share of literal deals the solver proves clearable (deals still undecided after
-// its second, far larger budget count as not clearable, and are shown apart with the proven dead ones).
-// --only FILE (repeatable) measures only the named layout files; --deep N sets the second budget
-// in solver nodes (2 000 000 by default).
-// Usage: layout_report [--floors] [--deep N] [--only FILE]... DATA_FOLDER [DEALS_PER_LEVEL] [BOARD_WIDTH...]
-// (widths 1024 and 640 by default)
+// median and the most starts, the solver's time per game (median and most), and the share of new
+// games that their stored order (the one demo and training replay) clears with the play rule.
+// Usage: layout_report [--new-games-only] DATA_FOLDER [DEALS_PER_LEVEL] [BOARD_WIDTH...] (widths 1024
+// and 640 by default). With --new-games-only it measures only the recorded order and the game's
+// new game (the players and the literal-deal solver take most of the time on large boards) and
+// prints a shorter table. With --floors it prints only what a layout must meet: the starts, the
+// share of deals placed within four starts, and the share of literal deals the solver proves
+// clearable (deals still undecided after its second, far larger budget count as not clearable, and
+// are shown apart with the proven dead ones). --only FILE (repeatable) measures only the named layout
+// files; --deep N sets the second budget in solver nodes (2 000 000 by default).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -46,7 +48,7 @@ struct Figures {
     long pairs = 0, shared = 0;
     int randomClears = 0, carefulClears = 0;
     int clearable = 0, undecided = 0, dead = 0, secondPass = 0, recordedLegal = 0;
-    int newGames = 0, newOrder = 0, newDeal = 0, newGameFailed = 0;
+    int newGames = 0, newOrder = 0, newDeal = 0, newGameFailed = 0, newGameLegal = 0;
     std::vector<int> newGameStarts;
     std::vector<double> solverMs;
 };
@@ -57,7 +59,8 @@ struct Figures {
 constexpr int64_t ReportSolveNodes = 200000;
 int64_t secondPassSolveNodes = 2000000;  // --deep N sets it
 
-// Asks the solver about the full board and replays the recorded take-down with the play rule.
+// Asks the solver about the full board and replays the recorded take-down with the play rule. A
+// deal counts as clearable only when the solver's order replays to an empty board.
 void CountClearable(GameState& g, Figures& f) {
     ResetBoard(g);
     if (ReplayClears(g, RecordedOrder(g))) ++f.recordedLegal;
@@ -92,6 +95,9 @@ void CountNewGame(GameState& g, GameHost& host, const Tileset& ts, Figures& f) {
     else if (tally.reordered > 0) ++f.newOrder;
     f.newGameStarts.push_back(stats.starts);
     f.solverMs.push_back(ms);
+    // The order demo and training replay, checked with the play rule step by step.
+    ResetBoard(g);
+    if (ReplayClears(g, RecordedOrder(g))) ++f.newGameLegal;
 }
 
 // Takes the solution down from its last pair and counts the pairs that share an open side.
@@ -152,18 +158,19 @@ bool PlayClears(GameState& g, Lcg& rng, bool careful) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool floors = false;
+    bool newGamesOnly = false, floors = false;
     std::vector<std::string> only, args;
     for (int k = 1; k < argc; ++k) {
         const std::string a = argv[k];
-        if (a == "--floors") floors = true;
+        if (a == "--new-games-only") newGamesOnly = true;
+        else if (a == "--floors") floors = true;
         else if (a == "--only" && k + 1 < argc) only.push_back(argv[++k]);
         else if (a == "--deep" && k + 1 < argc) secondPassSolveNodes = std::atoll(argv[++k]);
         else args.push_back(a);
     }
-    if (args.empty()) {
-        std::fprintf(stderr,
-                     "usage: layout_report [--floors] [--deep N] [--only FILE]... DATA_FOLDER [DEALS_PER_LEVEL] [BOARD_WIDTH...]\n");
+    if (args.empty() || (newGamesOnly && floors)) {
+        std::fprintf(stderr, "usage: layout_report [--new-games-only | --floors] [--deep N] [--only FILE]... DATA_FOLDER "
+                             "[DEALS_PER_LEVEL] [BOARD_WIDTH...]\n");
         return 2;
     }
     const std::filesystem::path folder = args[0];
@@ -187,9 +194,12 @@ int main(int argc, char** argv) {
     if (floors) {
         std::printf("| layout | tiles | layers | width | level | seconds | median starts | 95 %% starts | most starts | within 4 starts | clearable | proven dead | undecided | second pass |\n");
         std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+    } else if (newGamesOnly) {
+        std::printf("| layout | tiles | width | level | deals | recorded order legal | new game: new order | new deal | cleared by its stored order | failed | median starts | most starts | check ms median | check ms most |\n");
+        std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     } else {
-    std::printf("| layout | tiles | layers | width | level | seconds | first start | median starts | 95 %% starts | most starts | within 4 starts | shared side | random player clears | careful player clears | clearable | recorded order legal | new game: new order | new deal | median starts | most starts | check ms median | check ms most |\n");
-    std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+        std::printf("| layout | tiles | layers | width | level | seconds | first start | median starts | 95 %% starts | most starts | within 4 starts | shared side | random player clears | careful player clears | clearable | recorded order legal | new game: new order | new deal | median starts | most starts | check ms median | check ms most | new games cleared by their stored order |\n");
+        std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     }
     std::fflush(stdout);
     for (const auto& path : layouts) {
@@ -219,11 +229,19 @@ int main(int argc, char** argv) {
                 }
                 f.starts.push_back(stats.starts);
                 if (stats.starts == 1) ++f.firstStart;
-                CountClearable(*g, f);
-                if (floors) continue;
-                CountShared(*g, f);
-                if (PlayClears(*g, player, false)) ++f.randomClears;
-                if (PlayClears(*g, player, true)) ++f.carefulClears;
+                if (floors) {
+                    CountClearable(*g, f);
+                    continue;
+                }
+                if (newGamesOnly) {
+                    ResetBoard(*g);
+                    if (ReplayClears(*g, RecordedOrder(*g))) ++f.recordedLegal;
+                } else {
+                    CountShared(*g, f);
+                    CountClearable(*g, f);
+                    if (PlayClears(*g, player, false)) ++f.randomClears;
+                    if (PlayClears(*g, player, true)) ++f.carefulClears;
+                }
                 // The same random state and clock once more, through the game's new-game deal.
                 g->rng.state = static_cast<uint32_t>(d * 2654435761u + level);
                 host.ticks = static_cast<uint32_t>(d * 7919);
@@ -235,6 +253,17 @@ int main(int argc, char** argv) {
             const size_t games = f.newGameStarts.size();
             const int dealt = static_cast<int>(f.starts.size());
             const long withinFour = std::count_if(f.starts.begin(), f.starts.end(), [](int s) { return s <= 4; });
+            if (newGamesOnly) {
+                const double games100 = f.newGames ? 100.0 / f.newGames : 0.0;
+                std::printf("| %s | %d | %d | %d | %d | %.1f %% | %.1f %% | %.1f %% | %.1f %% | %d | %d | %d | %.2f | %.1f |\n",
+                            path.filename().c_str(), g->tileTotal, width, level, f.newGames,
+                            dealt ? 100.0 * f.recordedLegal / dealt : 0.0, games100 * f.newOrder, games100 * f.newDeal,
+                            games100 * f.newGameLegal, f.newGameFailed, games ? f.newGameStarts[games / 2] : -1,
+                            games ? f.newGameStarts.back() : -1, games ? f.solverMs[games / 2] : 0.0,
+                            games ? f.solverMs.back() : 0.0);
+                std::fflush(stdout);
+                continue;
+            }
             int layers = 0;
             for (int l = 0; l < g->layerCount; ++l) layers += g->layerTileCount[l] > 0;
             if (floors) {
@@ -248,7 +277,7 @@ int main(int argc, char** argv) {
                 std::fflush(stdout);
                 continue;
             }
-            std::printf("| %s | %d | %d | %d | %d | %d | %.0f %% | %d | %d | %d | %.1f %% | %.1f %% | %.0f %% | %.0f %% | %.1f %% | %.1f %% | %.1f %% | %.1f %% | %d | %d | %.2f | %.1f |%s%s%s\n",
+            std::printf("| %s | %d | %d | %d | %d | %d | %.0f %% | %d | %d | %d | %.1f %% | %.1f %% | %.0f %% | %.0f %% | %.1f %% | %.1f %% | %.1f %% | %.1f %% | %d | %d | %.2f | %.1f | %.1f %% |%s%s%s\n",
                         path.filename().c_str(), g->tileTotal, layers, width, level, g->timeLimitSeconds,
                         dealt ? 100.0 * f.firstStart / dealt : 0.0, dealt ? f.starts[static_cast<size_t>(dealt / 2)] : -1,
                         dealt ? f.starts[static_cast<size_t>(std::min(dealt - 1, (dealt * 95 + 99) / 100 - 1))] : -1,
@@ -259,6 +288,7 @@ int main(int argc, char** argv) {
                         f.newGames ? 100.0 * f.newOrder / f.newGames : 0.0, f.newGames ? 100.0 * f.newDeal / f.newGames : 0.0,
                         games ? f.newGameStarts[games / 2] : -1, games ? f.newGameStarts.back() : -1,
                         games ? f.solverMs[games / 2] : 0.0, games ? f.solverMs.back() : 0.0,
+                        f.newGames ? 100.0 * f.newGameLegal / f.newGames : 0.0,
                         f.newGameFailed ? (" " + std::to_string(f.newGameFailed) + " new games failed").c_str() : "",
                         f.undecided ? (" " + std::to_string(f.undecided) + " undecided").c_str() : "",
                         f.failed ? (" " + std::to_string(f.failed) + " deals failed").c_str() : "");

@@ -1,14 +1,17 @@
 // The solver on boards of the bundled layouts as the deal leaves them (the full board, before any
-// check): 256 deals of the default layout (cascade.lev, 144 tiles) and of valley.lev (280 tiles)
-// at the difficult level, solved one per iteration in turn (with the deal's pairs preferred, as the
-// game does); the 99th percentile of one solve is reported as a counter. "OverBudget" runs the
-// game's budget out on the slowest board found
-// (a large board with its faces shuffled over the positions). "NewGame" compares the deal alone
-// with the deal plus the check of the new-game path on the default layout, in the same run.
+// check): 256 deals of the default layout (cascade.lev, 144 tiles) at each level (the argument)
+// and of valley.lev (280 tiles) at the difficult level, solved one per iteration in turn (with the
+// deal's pairs preferred, as the game does); the median and the 99th percentile of one solve are
+// reported as counters. "OverBudget" runs the game's budget out on every bundled layout (the
+// benchmark's name ends in the layout): on a board of it with its faces shuffled over the
+// positions that the solver cannot decide within the budget. "NewGame" compares the deal alone
+// with the deal plus the check of the new-game path on the default layout at each level (the
+// argument), in the same run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
@@ -52,12 +55,12 @@ bool DealOnce(GameState& g, StepClock& host, const Tileset& ts, const DealAccept
 }
 
 // 256 literal deals of a layout, each board full.
-std::vector<std::unique_ptr<GameState>> Boards(const std::string& name) {
+std::vector<std::unique_ptr<GameState>> Boards(const std::string& name, int difficulty) {
     std::vector<std::unique_ptr<GameState>> boards;
     const Tileset ts = Faces();
     StepClock host;
     for (uint32_t seed = 1; boards.size() < 256; ++seed) {
-        auto g = Layout(name, 3);
+        auto g = Layout(name, difficulty);
         if (!g) break;
         g->rng.state = seed * 2654435761u;
         if (!DealOnce(*g, host, ts)) continue;
@@ -67,8 +70,8 @@ std::vector<std::unique_ptr<GameState>> Boards(const std::string& name) {
     return boards;
 }
 
-void SolveEach(benchmark::State& state, const std::string& name) {
-    const auto boards = Boards(name);
+void SolveEach(benchmark::State& state, const std::string& name, int difficulty) {
+    const auto boards = Boards(name, difficulty);
     if (boards.empty()) {
         state.SkipWithError("layout not found");
         return;
@@ -91,17 +94,17 @@ void SolveEach(benchmark::State& state, const std::string& name) {
     state.counters["clearable"] = static_cast<double>(clearable) / static_cast<double>(solved);
 }
 
-void BM_Solve_Cascade144(benchmark::State& s) { SolveEach(s, "cascade.lev"); }
-void BM_Solve_Valley280(benchmark::State& s) { SolveEach(s, "valley.lev"); }
+void BM_Solve_Cascade144(benchmark::State& s) { SolveEach(s, "cascade.lev", static_cast<int>(s.range(0))); }
+void BM_Solve_Valley280(benchmark::State& s) { SolveEach(s, "valley.lev", 3); }
 
-// The board among shuffled-face deals of the largest layout that takes the most nodes, solved
-// with the game's budget until it runs out.
-void BM_OverBudget(benchmark::State& state) {
+// A board of the layout with its faces shuffled (difficult level's kinds, four copies each) that
+// runs the game's budget out (else the one that took most nodes), solved until it runs out.
+void OverBudget(benchmark::State& state, const std::string& name) {
     std::unique_ptr<GameState> worst;
     int64_t worstNodes = -1;
     std::mt19937 rng(18);
-    for (int n = 0; n < 40; ++n) {
-        auto g = Layout("valley.lev", 3);
+    for (int n = 0; n < 40 && !(worst && worstNodes > DefaultSolveNodes); ++n) {
+        auto g = Layout(name, 3);
         if (!g) break;
         std::vector<int32_t> faces;
         for (int32_t t = 0; t < g->tileTotal; ++t) faces.push_back(t / 4);
@@ -111,8 +114,9 @@ void BM_OverBudget(benchmark::State& state) {
             for (int s = 0; s < g->layerTileCount[l]; ++s) g->tiles[l][s].face = faces[k++];
         ResetBoard(*g);
         const SolveResult r = SolveBoard(*g);
-        if (r.nodes > worstNodes) {
-            worstNodes = r.nodes;
+        const int64_t nodes = r.verdict == SolveVerdict::OverBudget ? DefaultSolveNodes + 1 : r.nodes;
+        if (nodes > worstNodes) {
+            worstNodes = nodes;
             worst = std::move(g);
         }
     }
@@ -129,13 +133,12 @@ void BM_OverBudget(benchmark::State& state) {
     }
     state.counters["budget_nodes"] = static_cast<double>(nodes);
     state.counters["budget_work"] = static_cast<double>(work);
-    state.counters["nodes"] = static_cast<double>(worstNodes);
     state.counters["over_budget"] = static_cast<double>(over) / static_cast<double>(state.iterations());
 }
 
 // A new game's deal on the default layout, alone and with the check (and re-deal when needed).
 void NewGame(benchmark::State& state, bool check) {
-    auto g = Layout("cascade.lev", 2);
+    auto g = Layout("cascade.lev", static_cast<int>(state.range(0)));
     if (!g) {
         state.SkipWithError("layout not found");
         return;
@@ -163,11 +166,24 @@ void NewGame(benchmark::State& state, bool check) {
 void BM_NewGame_DealAlone(benchmark::State& s) { NewGame(s, false); }
 void BM_NewGame_WithCheck(benchmark::State& s) { NewGame(s, true); }
 
-BENCHMARK(BM_Solve_Cascade144)->Unit(benchmark::kMicrosecond)->Iterations(1024);
+BENCHMARK(BM_Solve_Cascade144)->Unit(benchmark::kMicrosecond)->Iterations(1024)->DenseRange(1, 3);
 BENCHMARK(BM_Solve_Valley280)->Unit(benchmark::kMicrosecond)->Iterations(512);
-BENCHMARK(BM_OverBudget)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NewGame_DealAlone)->Unit(benchmark::kMicrosecond)->Iterations(1024);
-BENCHMARK(BM_NewGame_WithCheck)->Unit(benchmark::kMicrosecond)->Iterations(1024);
+
+// One over-budget benchmark per bundled layout.
+[[maybe_unused]] const bool overBudgetRegistered = [] {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(DataDir, ec))
+        if (e.path().extension() == ".lev") names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names)
+        benchmark::RegisterBenchmark(("BM_OverBudget/" + name).c_str(), [name](benchmark::State& s) { OverBudget(s, name); })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(20);
+    return true;
+}();
+BENCHMARK(BM_NewGame_DealAlone)->Unit(benchmark::kMicrosecond)->Iterations(1024)->DenseRange(1, 3);
+BENCHMARK(BM_NewGame_WithCheck)->Unit(benchmark::kMicrosecond)->Iterations(1024)->DenseRange(1, 3);
 
 }  // namespace
 }  // namespace tarnwick

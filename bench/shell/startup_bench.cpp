@@ -5,13 +5,18 @@
 //                                    the milliseconds to the first dealt frame and the peak memory
 //   shell_startup_bench --once-silent  the same with the sound switched off (no "newgame.wav" wait)
 //   shell_startup_bench --compare-ratios [N]  N silent starts (default 7) each at device pixel
-//                                    ratio 1 and 2 (QT_SCALE_FACTOR), taken in turn in one run:
-//                                    prints the medians and the ratio-2 figure over the ratio-1 one
+//                                    ratio 1 and 2 (QT_SCALE_FACTOR), taken in turn in one run, each
+//                                    in a child process on an off-screen screen of 1280 x 1024
+//                                    logical pixels (so the board is 1024 x 768 logical pixels at
+//                                    both ratios, 4 x the device pixels at 2): prints the medians of
+//                                    the wall time and of the process's CPU time (all threads) from
+//                                    window creation to the first dealt frame, and ratio 2 over 1
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,6 +27,7 @@
 #include <vector>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "board/game_state.h"
@@ -42,16 +48,35 @@ fs::path StageData() {
     return dir;
 }
 
-// Runs the start-up; true when the first frame showed a dealt board. `ratio` receives the device
-// pixel ratio the board was composed at.
-bool StartOnce(bool sound, double* ms, double* ratio = nullptr) {
+// CPU time of the whole process (every thread) so far, in milliseconds.
+double ProcessCpuMs() {
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+struct StartFigures {
+    double wallMs = 0;  // window creation to the first dealt frame
+    double cpuMs = 0;   // CPU time of the process over the same stretch
+    double ratio = 0;   // device pixel ratio the board was composed at
+    int boardWidth = 0, boardHeight = 0;  // logical pixels
+};
+
+// Runs the start-up; true when the first frame showed a dealt board.
+bool StartOnce(bool sound, StartFigures* f = nullptr) {
     auto g = std::make_unique<tarnwick::GameState>();
+    const double cpu0 = ProcessCpuMs();
     const auto t0 = Clock::now();
     tarnwick::GameWindow w(*g);
     if (!sound) g->soundOn = 0;
     const bool ok = w.StartUp() && g->gameStarted == 1 && w.Board()->LastPaint() == tarnwick::PaintResult::Board;
-    if (ms) *ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-    if (ratio) *ratio = w.Board()->Painter().DevicePixelRatio();
+    if (f) {
+        f->wallMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        f->cpuMs = ProcessCpuMs() - cpu0;
+        f->ratio = w.Board()->Painter().DevicePixelRatio();
+        f->boardWidth = g->boardWidth;
+        f->boardHeight = g->boardHeight;
+    }
     return ok;
 }
 
@@ -60,42 +85,75 @@ double Median(std::vector<double> v) {
     return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
+// An off-screen screen of 1280 x 1024 logical pixels at `ratio` device pixels per logical pixel,
+// as a configuration file for Qt's off-screen platform. Without it that platform's screen is
+// 800 x 600 device pixels, so a scaled start would compose a smaller board, not a denser one.
+std::string ScreenConfig(int ratio) {
+    const fs::path file = fs::temp_directory_path() /
+                          ("tarnwick_screen_" + std::to_string(::getpid()) + "_" + std::to_string(ratio) + ".json");
+    std::ofstream(file) << "{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": " << 1280 * ratio
+                        << ", \"height\": " << 1024 * ratio << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96}]}\n";
+    return file.string();
+}
+
 // Starts this program with --once-silent at each ratio in turn and compares the medians of the
-// time from window creation to the first dealt frame.
+// wall and CPU time from window creation to the first dealt frame.
 int CompareRatios(const char* self, int runs) {
-    std::vector<double> ms[2];
-    for (int i = 0; i < runs; ++i) {
-        for (int r = 0; r < 2; ++r) {
-            const std::string command = std::string("QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=") + (r ? "2" : "1") +
-                                        " '" + self + "' --once-silent";
+    std::vector<double> wall[2], cpu[2];
+    // The logical board size: the window snapped to the design size at every start (its frame, in
+    // logical pixels, may differ by a pixel or two between the ratios).
+    int board[2] = {0, 0};
+    const std::string config[2] = {ScreenConfig(1), ScreenConfig(2)};
+    int rc = 0;
+    for (int i = 0; i < runs && rc == 0; ++i) {
+        for (int r = 0; r < 2 && rc == 0; ++r) {
+            const std::string command = "QT_QPA_PLATFORM='offscreen:configfile=" + config[r] + "' QT_SCALE_FACTOR=" +
+                                        (r ? "2" : "1") + " '" + self + "' --once-silent";
             FILE* out = ::popen(command.c_str(), "r");
-            if (!out) return 1;
+            if (!out) {
+                rc = 1;
+                break;
+            }
             char line[512] = {};
-            double entry = 0, window = 0, ratio = 0;
+            StartFigures f;
+            double entry = 0;
             const bool read = std::fgets(line, sizeof line, out) != nullptr;
             const int status = ::pclose(out);
             const char* at = std::strstr(line, "yes, ");
             if (!read || status != 0 || !at ||
-                std::sscanf(at, "yes, %lf ms from program entry (%lf ms from window creation), ratio %lf", &entry,
-                            &window, &ratio) != 3 ||
-                ratio != (r ? 2.0 : 1.0)) {
-                std::fprintf(stderr, "start at ratio %d failed: %s\n", r + 1, line);
-                return 1;
+                std::sscanf(at,
+                            "yes, %lf ms from program entry (%lf ms, CPU %lf ms from window creation), ratio %lf, "
+                            "board %d x %d",
+                            &entry, &f.wallMs, &f.cpuMs, &f.ratio, &f.boardWidth, &f.boardHeight) != 6 ||
+                f.ratio != (r ? 2.0 : 1.0) || f.boardWidth < 1000 ||
+                (board[0] > 0 && (std::abs(f.boardWidth - board[0]) > 4 || std::abs(f.boardHeight - board[1]) > 4))) {
+                std::fprintf(stderr, "start at ratio %d failed or composed another board: %s\n", r + 1, line);
+                rc = 1;
+                break;
             }
-            ms[r].push_back(window);
+            board[0] = f.boardWidth;
+            board[1] = f.boardHeight;
+            wall[r].push_back(f.wallMs);
+            cpu[r].push_back(f.cpuMs);
         }
     }
-    const double one = Median(ms[0]), two = Median(ms[1]);
-    std::printf("start to first dealt frame, median of %d starts each: ratio 1 %.1f ms, ratio 2 %.1f ms, "
-                "ratio 2 / ratio 1 = %.2f\n",
-                runs, one, two, one > 0 ? two / one : 0.0);
+    for (const std::string& c : config) fs::remove(c);
+    if (rc != 0) return rc;
+    const auto line = [runs, &board](const char* what, const std::vector<double>* v) {
+        const double one = Median(v[0]), two = Median(v[1]);
+        std::printf("start to first dealt frame (%s), board %d x %d, median of %d starts each: ratio 1 %.1f ms, "
+                    "ratio 2 %.1f ms, ratio 2 / ratio 1 = %.2f\n",
+                    what, board[0], board[1], runs, one, two, one > 0 ? two / one : 0.0);
+    };
+    line("wall", wall);
+    line("CPU", cpu);
     return 0;
 }
 
 void BM_StartUpToFirstDealtFrame(benchmark::State& state) {
     const bool sound = state.range(0) != 0;
     for (auto _ : state) {
-        if (!StartOnce(sound, nullptr)) state.SkipWithError("the first frame was not a dealt board");
+        if (!StartOnce(sound)) state.SkipWithError("the first frame was not a dealt board");
     }
 }
 BENCHMARK(BM_StartUpToFirstDealtFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -116,14 +174,16 @@ int main(int argc, char** argv) {
     fs::current_path(dir);
     int rc = 0;
     if (once) {
-        double windowMs = 0, ratio = 0;
-        const bool ok = StartOnce(!silent, &windowMs, &ratio);
+        StartFigures f;
+        const bool ok = StartOnce(!silent, &f);
         const double totalMs = std::chrono::duration<double, std::milli>(Clock::now() - entry).count();
         rusage ru{};
         getrusage(RUSAGE_SELF, &ru);
-        std::printf("first dealt frame: %s, %.1f ms from program entry (%.1f ms from window creation), "
-                    "ratio %.2f, peak memory %.1f MB\n",
-                    ok ? "yes" : "NO", totalMs, windowMs, ratio, static_cast<double>(ru.ru_maxrss) / 1024.0);
+        std::printf("first dealt frame: %s, %.1f ms from program entry (%.1f ms, CPU %.1f ms from window creation), "
+                    "ratio %.2f, board %d x %d, peak memory %.1f MB\n",
+                    ok ? "yes" : "NO", totalMs, f.wallMs, f.cpuMs, f.ratio, f.boardWidth, f.boardHeight,
+                    static_cast<double>(ru.ru_maxrss) / 1024.0);
+        std::fflush(stdout);
         rc = ok ? 0 : 1;
     } else {
         benchmark::Initialize(&argc, argv);

@@ -268,10 +268,15 @@ TEST(SolverTest, AgreesWithExhaustiveSearchOnSmallBoards) {
         }
         const SolveResult guided = SolveBoard(*g, {0, 0}, SolveFrom::AsItStands, prefer);
         ASSERT_EQ(guided.verdict == SolveVerdict::Clearable, expected);
+        // Restarts after every node or two: cut-off runs and the dead positions they leave
+        // behind must not change the verdict either.
+        const SolveResult restarted = SolveBoard(*g, {0, 0, 0, 1}, SolveFrom::AsItStands, prefer);
+        ASSERT_EQ(restarted.verdict == SolveVerdict::Clearable, expected);
         if (expected) {
             ++clearable;
             ASSERT_TRUE(ReplayClears(*g, r.order, SolveFrom::AsItStands));
             ASSERT_TRUE(ReplayClears(*g, guided.order, SolveFrom::AsItStands));
+            ASSERT_TRUE(ReplayClears(*g, restarted.order, SolveFrom::AsItStands));
         } else {
             ++dead;
         }

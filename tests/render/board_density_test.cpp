@@ -205,6 +205,57 @@ TEST_F(Density, BackgroundCompanionUsedWhenSoundAndOnlyAboveRatioOne) {
     EXPECT_EQ(host.messages.size(), 0u);
 }
 
+TEST_F(Density, PicturesKeptFromBeforeTheDealFollowTheirFiles) {
+    // The pictures prepared before the first deal are reused by the rebuild after it. Whatever
+    // changed in between (tile size, a picture file rewritten), the frame must be the one a new
+    // painter composes from the files as they are now.
+    const auto picture = [](int w, int h, std::array<uint8_t, 3> left, std::array<uint8_t, 3> right) {
+        return testing::EncodeJpeg(testing::MakeBgr(w, h, [=](int x, int) { return x < w / 2 ? left : right; }), w, h);
+    };
+    enum class Change { None, Background, Faces };
+    const struct {
+        double ratio;
+        Change change;
+    } cases[] = {{1, Change::None}, {1, Change::Background}, {1, Change::Faces},
+                 {2, Change::None}, {2, Change::Background}, {2, Change::Faces}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "ratio " << c.ratio << ", change " << static_cast<int>(c.change));
+        testing::WriteFile("bk.b1", picture(64, 48, {200, 20, 20}, {20, 200, 200}));
+        testing::WriteFile("bk@2x.b1", picture(128, 96, {20, 20, 255}, {20, 255, 20}));
+        CopyPath(g.backgroundPath, "bk.b1");
+        g.layerCount = 0;
+        g.layerTileCount[0] = 0;
+        const TileRef t = AddTile(0, 200, 200, 48, 66, 3);
+        g.boardImageStale = 1;
+        BoardPainter kept;
+        kept.SetDevicePixelRatio(c.ratio);
+        QImage w;
+        ASSERT_EQ(kept.Paint(g, host, ts, w), PaintResult::Board);
+
+        // The deal measures the tiles anew; a picture may have been replaced meanwhile.
+        g.At(t).width = 40;
+        g.At(t).height = 55;
+        if (c.change == Change::Background) {
+            testing::WriteFile("bk.b1", picture(80, 60, {20, 200, 20}, {200, 20, 200}));
+            testing::WriteFile("bk@2x.b1", picture(160, 120, {255, 20, 20}, {20, 20, 20}));
+        }
+        if (c.change == Change::Faces) testing::WriteFile("faces.f1", picture(1024, 768, {10, 10, 240}, {240, 10, 10}));
+        g.boardImageStale = 1;
+        ASSERT_EQ(kept.Paint(g, host, ts, w), PaintResult::Board);
+
+        BoardPainter fresh;
+        fresh.SetDevicePixelRatio(c.ratio);
+        GameState copy = g;
+        copy.boardImageStale = 1;
+        QImage fw;
+        ASSERT_EQ(fresh.Paint(copy, host, ts, fw), PaintResult::Board);
+        EXPECT_EQ(kept.BoardSurface().size(), fresh.BoardSurface().size());
+        EXPECT_TRUE(kept.BoardSurface() == fresh.BoardSurface());
+        EXPECT_TRUE(w == fw);
+    }
+    EXPECT_EQ(host.messages.size(), 0u);
+}
+
 TEST_F(Density, ChangingTheRatioRemakesBoardAndPicturesAndHoverLabelFollows) {
     AddTile(0, 200, 200, 48, 66, 3);
     ASSERT_EQ(Paint(), PaintResult::Board);

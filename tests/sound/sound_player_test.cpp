@@ -123,11 +123,54 @@ TEST_F(SoundPlayerTest, SpecialFilesPlayNothingWithoutBlocking) {
     }
 }
 
+// A sound prepared ahead (device opened and file read on a thread) plays as Play alone would: to
+// its end when it is the prepared file, and the file asked for when another one was prepared.
+TEST_F(SoundPlayerTest, PreparedSoundsPlayLikeUnpreparedOnes) {
+    const std::string shortWave = Write("short.wav", MakeWave(22050, 16, 150));
+    const std::string longWave = Write("long.wav", MakeWave(11025, 8, 400));
+    const std::string missing = (dir / "missing.wav").string();
+    struct Case {
+        std::string prepared, played;
+        double atLeast, below;
+    };
+    const Case cases[] = {
+        {shortWave, shortWave, 120.0, 2000.0},
+        {longWave, longWave, 350.0, 3000.0},
+        {shortWave, longWave, 350.0, 3000.0},  // the prepared samples are not what is played
+        {missing, missing, 0.0, 200.0},
+        {missing, shortWave, 120.0, 2000.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prepared + " then " + c.played);
+        SoundPlayer player;
+        player.Prepare(c.prepared);
+        const double ms = Millis([&] { player.Play(c.played); });
+        EXPECT_TRUE(player.HasDevice());
+        EXPECT_GE(ms, c.atLeast);
+        EXPECT_LT(ms, c.below);
+        // The player goes on playing afterwards.
+        EXPECT_GE(Millis([&] { player.Play(shortWave); }), 120.0);
+    }
+    // A player that prepared a sound and is dropped unplayed waits for its thread, and hears nothing.
+    EXPECT_LT(Millis([&] {
+                  SoundPlayer player;
+                  player.Prepare(longWave);
+              }),
+              1000.0);
+}
+
 TEST_F(SoundPlayerTest, NoAudioDeviceIsSilence) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     {
         SoundPlayer player;
         const std::string good = Write("ok.wav", MakeWave(22050, 16, 500));
+        EXPECT_LT(Millis([&] { player.Play(good); }), 200.0);
+        EXPECT_FALSE(player.HasDevice());
+    }
+    {
+        SoundPlayer player;
+        const std::string good = Write("ok.wav", MakeWave(22050, 16, 500));
+        player.Prepare(good);
         EXPECT_LT(Millis([&] { player.Play(good); }), 200.0);
         EXPECT_FALSE(player.HasDevice());
     }
