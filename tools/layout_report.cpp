@@ -8,14 +8,15 @@
 // game (the deal with its check): the share of games that needed a new order or a new deal, the
 // median and the most starts, the solver's time per game (median and most), and the share of new
 // games that their stored order (the one demo and training replay) clears with the play rule.
-// Usage: layout_report [--new-games-only] DATA_FOLDER [DEALS_PER_LEVEL] [BOARD_WIDTH...] (widths 1024
-// and 640 by default). With --new-games-only it measures only the recorded order and the game's
-// new game (the players and the literal-deal solver take most of the time on large boards) and
-// prints a shorter table. With --floors it prints only what a layout must meet: the starts, the
-// share of deals placed within four starts, and the share of literal deals the solver proves
-// clearable (deals still undecided after its second, far larger budget count as not clearable, and
-// are shown apart with the proven dead ones). --only FILE (repeatable) measures only the named layout
-// files; --deep N sets the second budget in solver nodes (2 000 000 by default).
+// Usage: layout_report [--new-games-only | --floors] [--deep N] [--only FILE]... DATA_FOLDER
+// [DEALS_PER_LEVEL] [BOARD_WIDTH...] (widths 1024 and 640 by default). With --new-games-only it
+// measures only the recorded order and the game's new game (the players and the literal-deal solver
+// take most of the time on large boards) and prints a shorter table. With --floors it prints only
+// what a layout must meet: the starts, the share of deals placed within four starts, and the share
+// of literal deals the solver proves clearable (deals still undecided after its second, far larger
+// budget count as not clearable, and are shown apart with the proven dead ones). --only FILE
+// (repeatable) measures only the named layout files; --deep N sets the second budget in solver
+// nodes (2 000 000 by default).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
