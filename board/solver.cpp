@@ -530,7 +530,10 @@ private:
             // The relation among fixed pairs only loses edges as tiles go (every blocker set
             // shrinks), so it can hold a new cycle or rule out a new pair only after a new pair
             // became fixed: a pair taken from a face of four or more tiles, or a pair ruled out.
-            if (changed || !propagate_) continue;
+            // It is worked out only once few tiles are left: on the bundled boards it then
+            // catches the dead ends (they come near the end), while with many tiles left it
+            // almost never rules anything out and costs three times the rest of a node.
+            if (changed || !propagate_ || left_ > PropagateTiles) continue;
             propagate_ = false;
             if (DeadFixedPairs()) return false;
             changed = ExcludeCyclicPairs();
@@ -767,6 +770,9 @@ private:
         }
         return any;
     }
+
+    // Tiles left from which on the wait relation among fixed pairs is worked out.
+    static constexpr int32_t PropagateTiles = 32;
 
     // Rows of `relations_` per tile, each a set of fixed pairs: those with a tile this tile
     // covers, those with a tile whose side s this tile blocks, those with a tile covering this

@@ -27,13 +27,13 @@ enum class SolveVerdict {
 enum class SolveFrom { AsItStands, FullBoard };
 
 // Default node budget of the game: a deterministic bound (a time bound would make the same seed
-// and tick source give different games on a busy machine), sized so that running it out costs a
-// few milliseconds on the largest bundled board.
-inline constexpr int64_t DefaultSolveNodes = 2000;
+// and tick source give different games on a busy machine), sized with the work budget below so
+// that running it out costs well under 30 ms on every bundled board.
+inline constexpr int64_t DefaultSolveNodes = 8000;
 
 // Default work budget: rule-table entries the search looks at, a count that follows the time
 // spent more closely than nodes do on large boards, and is as deterministic.
-inline constexpr int64_t DefaultSolveWork = 4000000;
+inline constexpr int64_t DefaultSolveWork = 3000000;
 
 // Node limit of the solver's first run; each later run may look at a fifth more (see solver.cpp).
 inline constexpr int64_t DefaultFirstRunNodes = 60;

@@ -327,9 +327,6 @@ PaintResult BoardPainter::Paint(GameState& g, GameHost& host, Tileset& ts, QImag
         arrowsShown_ = false;
     }
     g.layerStep = (g.layerShift * g.boardWidth) / 1024;
-    // From here the frame is drawn to its end: the window lets go of the last frame, which it
-    // shares with the board image, so drawing on the board does not first copy all of it.
-    if (window.constBits() == board_.constBits()) window = QImage();
     if (g.gameStarted == 1 && g.paused == 1)
         DrawPauseScreen(g);
     else
