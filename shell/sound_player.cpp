@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <system_error>
 #include <utility>
 
@@ -79,18 +80,22 @@ bool SoundPlayer::LoadConverted(const std::string& file, std::vector<uint8_t>& o
         SDL_FreeWAV(waveBytes);
         return false;
     }
-    if (needed == 0) {
-        out.assign(waveBytes, waveBytes + waveLength);
+    // A conversion can ask for many times the wave's size; memory that cannot be had plays nothing.
+    std::vector<uint8_t> work;
+    try {
+        work.resize(needed == 0 ? waveLength : static_cast<size_t>(waveLength) * static_cast<size_t>(cvt.len_mult));
+    } catch (const std::bad_alloc&) {
         SDL_FreeWAV(waveBytes);
-        return true;
+        return false;
     }
-    cvt.len = static_cast<int>(waveLength);
-    std::vector<uint8_t> work(static_cast<size_t>(waveLength) * static_cast<size_t>(cvt.len_mult));
     std::memcpy(work.data(), waveBytes, waveLength);
     SDL_FreeWAV(waveBytes);
-    cvt.buf = work.data();
-    if (SDL_ConvertAudio(&cvt) != 0) return false;
-    work.resize(static_cast<size_t>(cvt.len_cvt));
+    if (needed > 0) {
+        cvt.len = static_cast<int>(waveLength);
+        cvt.buf = work.data();
+        if (SDL_ConvertAudio(&cvt) != 0) return false;
+        work.resize(static_cast<size_t>(cvt.len_cvt));
+    }
     out = std::move(work);
     return true;
 }
@@ -116,14 +121,13 @@ void SoundPlayer::FinishPreparing() {
 void SoundPlayer::Play(const std::string& file) {
     FinishPreparing();
     if (!EnsureDevice()) return;
+    // Prepared samples serve only the Play right after their preparation.
     std::vector<uint8_t> samples;
-    if (!preparedFile_.empty() && preparedFile_ == file) {
-        samples = std::move(prepared_);
-    } else if (!LoadConverted(file, samples)) {
-        return;
-    }
+    const bool usePrepared = !preparedFile_.empty() && preparedFile_ == file;
+    if (usePrepared) samples = std::move(prepared_);
     preparedFile_.clear();
     prepared_.clear();
+    if (!usePrepared && !LoadConverted(file, samples)) return;
     if (samples.empty()) return;
 
     SDL_ClearQueuedAudio(device_);

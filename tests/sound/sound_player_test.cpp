@@ -151,6 +151,16 @@ TEST_F(SoundPlayerTest, PreparedSoundsPlayLikeUnpreparedOnes) {
         // The player goes on playing afterwards.
         EXPECT_GE(Millis([&] { player.Play(shortWave); }), 120.0);
     }
+    // Prepared samples serve only the next Play, even when that Play finds nothing to play: a later
+    // Play of the prepared name reads the file as it is then.
+    {
+        SoundPlayer player;
+        const std::string changing = Write("changing.wav", MakeWave(22050, 16, 100));
+        player.Prepare(changing);
+        EXPECT_LT(Millis([&] { player.Play(missing); }), 200.0);
+        Write("changing.wav", MakeWave(22050, 16, 400));
+        EXPECT_GE(Millis([&] { player.Play(changing); }), 350.0);
+    }
     // A player that prepared a sound and is dropped unplayed waits for its thread, and hears nothing.
     EXPECT_LT(Millis([&] {
                   SoundPlayer player;
