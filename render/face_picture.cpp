@@ -171,14 +171,19 @@ std::future<QImage> DecodeDenseBackgroundAhead(const GameState& g, double ratio)
     if (ratio <= 1.0 || g.backgroundPath[0] == '\0') return {};
     // Only the decoder and a plain image on the other thread: no log, no message, no shared state.
     // Without a thread to spare the picture is simply decoded later, in PrepareBackground.
+    // The picture is stretched to the board's device size there too, exactly as PrepareBackground
+    // would stretch it, so that the main thread has only to copy it.
+    const int w = DevicePx(ratio, g.boardWidth), h = DevicePx(ratio, g.boardHeight);
     try {
-        return std::async(std::launch::async, [path = DoubleDensityPath(g.backgroundPath)] {
+        return std::async(std::launch::async, [path = DoubleDensityPath(g.backgroundPath), w, h] {
             JpegDecoder decoder;
             if (!decoder.ReadParameters(path) || int64_t{decoder.width} * decoder.height > MaxPicturePixels) return QImage();
             QImage out(decoder.width, decoder.height, QImage::Format_RGB32);
             if (out.isNull() ||
                 !decoder.ReadPicture(out.bits(), static_cast<int>(out.bytesPerLine()), PixelOrder::Bgrx))
                 return QImage();
+            if (w > 0 && h > 0 && (w != out.width() || h != out.height()) && int64_t{w} * h <= MaxPicturePixels)
+                out = out.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
             return out;
         });
     } catch (const std::system_error&) {

@@ -66,12 +66,13 @@ QPoint FaceSource(const FacePicture& fp, const Tileset& ts, int32_t face);
 // decoded for the same files but not yet stretched (as the painter's set-up leaves it) is stretched.
 // At a `ratio` above 1 the picture is stretched to the board's device size, from its "@2x"
 // companion when that loads.
-// `ahead`, when given, is the "@2x" companion as DecodeDenseBackgroundAhead decodes it.
+// `ahead`, when given, is the "@2x" companion as DecodeDenseBackgroundAhead decodes (and stretches) it.
 bool PrepareBackground(Background& bg, const GameState& g, GameHost& host, QImage& board, double ratio = 1,
                        std::future<QImage>* ahead = nullptr);
 
-// Starts decoding the background's "@2x" companion on a thread of its own when `ratio` will use it,
-// so that the decode overlaps the preparation of the face picture; no future otherwise. A companion
+// Starts decoding the background's "@2x" companion, and stretching it to the board's device size,
+// on a thread of its own when `ratio` will use it, so that the work overlaps the preparation of the
+// face picture; no future otherwise. A companion
 // that does not decode there is left to PrepareBackground, which tries it again and reports as usual.
 std::future<QImage> DecodeDenseBackgroundAhead(const GameState& g, double ratio);
 

@@ -8,10 +8,15 @@
 // game (the deal with its check): the share of games that needed a new order or a new deal, the
 // median and the most starts, the solver's time per game (median and most), and the share of new
 // games that their stored order (the one demo and training replay) clears with the play rule.
-// Usage: layout_report [--new-games-only] DATA_FOLDER [DEALS_PER_LEVEL] [BOARD_WIDTH...] (widths 1024
-// and 640 by default). With --new-games-only it measures only the recorded order and the game's
-// new game (the players and the literal-deal solver take most of the time on large boards) and
-// prints a shorter table.
+// Usage: layout_report [--new-games-only | --floors] [--deep N] [--only FILE]... DATA_FOLDER
+// [DEALS_PER_LEVEL] [BOARD_WIDTH...] (widths 1024 and 640 by default). With --new-games-only it
+// measures only the recorded order and the game's new game (the players and the literal-deal solver
+// take most of the time on large boards) and prints a shorter table. With --floors it prints only
+// what a layout must meet: the starts, the share of deals placed within four starts, and the share
+// of literal deals the solver proves clearable (deals still undecided after its second, far larger
+// budget count as not clearable, and are shown apart with the proven dead ones). --only FILE
+// (repeatable) measures only the named layout files; --deep N sets the second budget in solver
+// nodes (2 000 000 by default).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -43,21 +48,30 @@ struct Figures {
     std::vector<int> starts;
     long pairs = 0, shared = 0;
     int randomClears = 0, carefulClears = 0;
-    int clearable = 0, undecided = 0, recordedLegal = 0;
+    int clearable = 0, undecided = 0, dead = 0, secondPass = 0, recordedLegal = 0;
     int newGames = 0, newOrder = 0, newDeal = 0, newGameFailed = 0, newGameLegal = 0;
     std::vector<int> newGameStarts;
     std::vector<double> solverMs;
 };
 
-// The report decides boards with a far larger budget than a new game allows.
+// The report decides boards with a far larger budget than a new game allows, and gives the deals
+// that budget leaves open a second pass with a budget larger again, so that nearly every deal is
+// decided; what still stays open counts as not clearable.
 constexpr int64_t ReportSolveNodes = 200000;
+int64_t secondPassSolveNodes = 2000000;  // --deep N sets it
 
-// Asks the solver about the full board and replays the recorded take-down with the play rule.
+// Asks the solver about the full board and replays the recorded take-down with the play rule. A
+// deal counts as clearable only when the solver's order replays to an empty board.
 void CountClearable(GameState& g, Figures& f) {
     ResetBoard(g);
     if (ReplayClears(g, RecordedOrder(g))) ++f.recordedLegal;
-    const SolveResult r = SolveBoard(g, {ReportSolveNodes, 0}, SolveFrom::FullBoard);
-    if (r.verdict == SolveVerdict::Clearable) ++f.clearable;
+    SolveResult r = SolveBoard(g, {ReportSolveNodes, 0}, SolveFrom::FullBoard);
+    if (r.verdict == SolveVerdict::OverBudget) {
+        ++f.secondPass;
+        r = SolveBoard(g, {secondPassSolveNodes, 0}, SolveFrom::FullBoard);
+    }
+    if (r.verdict == SolveVerdict::Clearable && ReplayClears(g, r.order)) ++f.clearable;
+    if (r.verdict == SolveVerdict::NotClearable) ++f.dead;
     if (r.verdict == SolveVerdict::OverBudget) ++f.undecided;
 }
 
@@ -145,23 +159,30 @@ bool PlayClears(GameState& g, Lcg& rng, bool careful) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool newGamesOnly = argc > 1 && std::string(argv[1]) == "--new-games-only";
-    if (newGamesOnly) {
-        --argc;
-        ++argv;
+    bool newGamesOnly = false, floors = false;
+    std::vector<std::string> only, args;
+    for (int k = 1; k < argc; ++k) {
+        const std::string a = argv[k];
+        if (a == "--new-games-only") newGamesOnly = true;
+        else if (a == "--floors") floors = true;
+        else if (a == "--only" && k + 1 < argc) only.push_back(argv[++k]);
+        else if (a == "--deep" && k + 1 < argc) secondPassSolveNodes = std::atoll(argv[++k]);
+        else args.push_back(a);
     }
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: layout_report [--new-games-only] DATA_FOLDER [DEALS_PER_LEVEL] [BOARD_WIDTH...]\n");
+    if (args.empty() || (newGamesOnly && floors)) {
+        std::fprintf(stderr, "usage: layout_report [--new-games-only | --floors] [--deep N] [--only FILE]... DATA_FOLDER "
+                             "[DEALS_PER_LEVEL] [BOARD_WIDTH...]\n");
         return 2;
     }
-    const std::filesystem::path folder = argv[1];
-    const int dealsPerLevel = argc > 2 ? std::atoi(argv[2]) : 100;
+    const std::filesystem::path folder = args[0];
+    const int dealsPerLevel = args.size() > 1 ? std::atoi(args[1].c_str()) : 100;
     std::vector<int> widths;
-    for (int k = 3; k < argc; ++k) widths.push_back(std::atoi(argv[k]));
+    for (size_t k = 2; k < args.size(); ++k) widths.push_back(std::atoi(args[k].c_str()));
     if (widths.empty()) widths = {1024, 640};
     std::vector<std::filesystem::path> layouts, tilesets;
     for (const auto& e : std::filesystem::directory_iterator(folder)) {
-        if (e.path().extension() == ".lev") layouts.push_back(e.path());
+        const bool wanted = only.empty() || std::find(only.begin(), only.end(), e.path().filename().string()) != only.end();
+        if (e.path().extension() == ".lev" && wanted) layouts.push_back(e.path());
         if (e.path().extension() == ".til") tilesets.push_back(e.path());
     }
     std::sort(layouts.begin(), layouts.end());
@@ -171,13 +192,17 @@ int main(int argc, char** argv) {
     ClockHost host;
     for (size_t k = 0; k < tilesets.size(); ++k) ReadTilesetFile(sets[k], host, tilesets[k].string());
 
-    if (newGamesOnly) {
+    if (floors) {
+        std::printf("| layout | tiles | layers | width | level | seconds | median starts | 95 %% starts | most starts | within 4 starts | clearable | proven dead | undecided | second pass |\n");
+        std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+    } else if (newGamesOnly) {
         std::printf("| layout | tiles | width | level | deals | recorded order legal | new game: new order | new deal | cleared by its stored order | failed | median starts | most starts | check ms median | check ms most |\n");
         std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     } else {
         std::printf("| layout | tiles | layers | width | level | seconds | first start | median starts | 95 %% starts | most starts | within 4 starts | shared side | random player clears | careful player clears | clearable | recorded order legal | new game: new order | new deal | median starts | most starts | check ms median | check ms most | new games cleared by their stored order |\n");
         std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     }
+    std::fflush(stdout);
     for (const auto& path : layouts) {
         for (const int width : widths)
         for (int level = 1; level <= 3; ++level) {
@@ -205,6 +230,10 @@ int main(int argc, char** argv) {
                 }
                 f.starts.push_back(stats.starts);
                 if (stats.starts == 1) ++f.firstStart;
+                if (floors) {
+                    CountClearable(*g, f);
+                    continue;
+                }
                 if (newGamesOnly) {
                     ResetBoard(*g);
                     if (ReplayClears(*g, RecordedOrder(*g))) ++f.recordedLegal;
@@ -238,6 +267,17 @@ int main(int argc, char** argv) {
             }
             int layers = 0;
             for (int l = 0; l < g->layerCount; ++l) layers += g->layerTileCount[l] > 0;
+            if (floors) {
+                std::printf("| %s | %d | %d | %d | %d | %d | %d | %d | %d | %.1f %% | %.1f %% | %d | %d | %d |%s\n",
+                            path.filename().c_str(), g->tileTotal, layers, width, level, g->timeLimitSeconds,
+                            dealt ? f.starts[static_cast<size_t>(dealt / 2)] : -1,
+                            dealt ? f.starts[static_cast<size_t>(std::min(dealt - 1, (dealt * 95 + 99) / 100 - 1))] : -1,
+                            dealt ? f.starts.back() : -1, dealt ? 100.0 * static_cast<double>(withinFour) / dealt : 0.0,
+                            f.deals ? 100.0 * f.clearable / f.deals : 0.0, f.dead, f.undecided, f.secondPass,
+                            f.failed ? (" " + std::to_string(f.failed) + " deals failed").c_str() : "");
+                std::fflush(stdout);
+                continue;
+            }
             std::printf("| %s | %d | %d | %d | %d | %d | %.0f %% | %d | %d | %d | %.1f %% | %.1f %% | %.0f %% | %.0f %% | %.1f %% | %.1f %% | %.1f %% | %.1f %% | %d | %d | %.2f | %.1f | %.1f %% |%s%s%s\n",
                         path.filename().c_str(), g->tileTotal, layers, width, level, g->timeLimitSeconds,
                         dealt ? 100.0 * f.firstStart / dealt : 0.0, dealt ? f.starts[static_cast<size_t>(dealt / 2)] : -1,

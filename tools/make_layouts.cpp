@@ -291,13 +291,18 @@ std::vector<Layout> Designs() {
         all.push_back(l);
     }
     {
-        // A large board of 280 tiles: eight terraces in two columns, each at its own height, so no
-        // layer holds more than two terraces and no column of a layer more than two tiles. Terraces
-        // keep the solver's check of every new deal quick on a board this size.
+        // A large board of 320 tiles: eight terraces in two columns, each at its own height, so no
+        // layer holds more than two terraces and no column of a layer more than two tiles. Each
+        // terrace is a band of two rows that climbs to its middle in exact stacks, so every tile is
+        // either on view or lies right under the one that hides it.
         Layout l = Make("valley.lev", "Valley", 0);
+        // No terrace stands more than four layers above a neighbour to its left or above it, which
+        // the layer shift would draw over that neighbour's edge.
+        const std::vector<std::string> terrace = {"12344321", "12344321"};
+        const int left[4] = {12, 8, 4, 0}, right[4] = {8, 12, 0, 4};
         for (int k = 0; k < 4; ++k) {
-            l.Mound(4 * k, 0, 4 * k, 8, 3);
-            l.Mound(4 * (3 - k), 16, 4 * k, 8, 3);
+            l.Map(left[k], 0, 4 * k, terrace);
+            l.Map(right[k], 16, 4 * k, terrace);
         }
         all.push_back(l);
     }

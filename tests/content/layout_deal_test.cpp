@@ -127,10 +127,6 @@ TEST(BundledLayouts, ReadCleanlyAndCoverEveryKindOfBoard) {
 TEST(BundledLayouts, EveryHiddenTileLiesRightUnderAnother) {
     constexpr int Step = 6;
     for (const auto& path : BundledFiles(".lev")) {
-        // Valley keeps its terraces for now: its height-map redesign made the check of new deals
-        // run out of budget and refuse games. Its middle rows are hidden under the terraces above
-        // them, a known fault of that design until it is drawn anew.
-        if (path.filename() == "valley.lev") continue;
         SCOPED_TRACE(path.filename().string());
         testing::FakeHost host;
         auto g = Loaded(path.string(), 1024, 1, host);
