@@ -1,6 +1,7 @@
 // Preparing the tile-face picture and the background picture for the painter.
 #include "render/face_picture.h"
 
+#include <QPainter>
 
 #include <sys/stat.h>
 
@@ -40,6 +41,23 @@ void CopyOnto(QImage& board, const QImage& picture) {
     const size_t bytes = static_cast<size_t>(std::min(board.width(), source.width())) * 4;
     if (board.depth() != 32 || source.depth() != 32) return;
     for (int y = 0; y < rows; ++y) std::memcpy(board.scanLine(y), source.constScanLine(y), bytes);
+}
+
+// Stretches a picture to exactly w x h device pixels (never empty sizes). At 1 x Qt's
+// area-averaging stretch. On a scaled screen the "@2x" pictures are stretched by factors near 1
+// (no further than to 0.6 of their size), where a bilinear stretch looks the same and costs a
+// fraction of the averaging one; smaller factors keep the averaging, which does not alias.
+QImage Stretch(const QImage& picture, int w, int h, double ratio) {
+    constexpr double NearOne = 0.6;
+    if (ratio <= 1.0 || w < picture.width() * NearOne || h < picture.height() * NearOne)
+        return picture.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_RGB32);
+    QImage out(w, h, QImage::Format_RGB32);
+    if (out.isNull()) return out;
+    QPainter painter(&out);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRect(0, 0, w, h), picture);
+    return out;
 }
 
 // Every tile is taken to be as large as the first tile of layer 0; a layout without tiles in
@@ -148,8 +166,7 @@ bool PrepareFacePicture(FacePicture& fp, const GameState& g, const Tileset& ts, 
     } else if (sw == fw && sh == fh) {
         pic.surface = faces;
     } else {
-        pic.surface = faces.scaled(sw, sh, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                          .convertToFormat(QImage::Format_RGB32);
+        pic.surface = Stretch(faces, sw, sh, ratio);
     }
     pic.width = pic.surface.width();
     pic.height = pic.surface.height();
@@ -175,7 +192,7 @@ std::future<QImage> DecodeDenseBackgroundAhead(const GameState& g, double ratio)
     // would stretch it, so that the main thread has only to copy it.
     const int w = DevicePx(ratio, g.boardWidth), h = DevicePx(ratio, g.boardHeight);
     try {
-        return std::async(std::launch::async, [path = DoubleDensityPath(g.backgroundPath), w, h] {
+        return std::async(std::launch::async, [path = DoubleDensityPath(g.backgroundPath), w, h, ratio] {
             JpegDecoder decoder;
             if (!decoder.ReadParameters(path) || int64_t{decoder.width} * decoder.height > MaxPicturePixels) return QImage();
             QImage out(decoder.width, decoder.height, QImage::Format_RGB32);
@@ -183,7 +200,7 @@ std::future<QImage> DecodeDenseBackgroundAhead(const GameState& g, double ratio)
                 !decoder.ReadPicture(out.bits(), static_cast<int>(out.bytesPerLine()), PixelOrder::Bgrx))
                 return QImage();
             if (w > 0 && h > 0 && (w != out.width() || h != out.height()) && int64_t{w} * h <= MaxPicturePixels)
-                out = out.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+                out = Stretch(out, w, h, ratio);
             return out;
         });
     } catch (const std::system_error&) {
@@ -227,8 +244,7 @@ bool PrepareBackground(Background& bg, const GameState& g, GameHost& host, QImag
         bg.backgroundHeight = dense ? own.height : pic.height;
         // Stretched to exactly the board, so a small picture is enlarged instead of read past.
         if (w > 0 && h > 0 && (w != pic.width || h != pic.height) && int64_t{w} * h <= MaxPicturePixels) {
-            pic.surface = pic.surface.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                              .convertToFormat(QImage::Format_RGB32);
+            pic.surface = Stretch(pic.surface, w, h, ratio);
             pic.width = pic.surface.width();
             pic.height = pic.surface.height();
         }
