@@ -1,6 +1,8 @@
 // The board at two device pixels per logical pixel (and at 1.5): every rectangle of the frame lands
 // on the doubled device rectangle, raster results hold per device pixel, slanted side edges step one
 // device pixel at a time, and "@2x" pictures are drawn instead of the stretched 1 x ones.
+#include <tuple>
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -198,9 +200,12 @@ TEST_F(Density, BackgroundCompanionUsedWhenSoundAndOnlyAboveRatioOne) {
         ASSERT_EQ(p.Paint(copy, host, ts, w), PaintResult::Board) << c.ratio;
         const QImage& board = p.BoardSurface();
         EXPECT_EQ(board.width(), DevicePx(c.ratio, 1024));
-        EXPECT_TRUE(NearRgb(Rgb(board.pixel(10, 10)), c.left, 12)) << c.ratio << " " << std::hex << board.pixel(10, 10);
-        EXPECT_TRUE(NearRgb(Rgb(board.pixel(board.width() - 10, board.height() - 10)), c.right, 12))
-            << c.ratio << " " << std::hex << board.pixel(board.width() - 10, board.height() - 10);
+        // Inside and on the very corners: the stretched picture covers every edge pixel.
+        const int r = board.width() - 1, b = board.height() - 1;
+        for (const auto& [x, y, want] : {std::tuple{10, 10, c.left}, {0, 0, c.left}, {0, b, c.left},
+                                         {r - 9, b - 9, c.right}, {r, 0, c.right}, {r, b, c.right}})
+            EXPECT_TRUE(NearRgb(Rgb(board.pixel(x, y)), want, 12))
+                << c.ratio << " at " << x << "," << y << ": " << std::hex << board.pixel(x, y);
     }
     EXPECT_EQ(host.messages.size(), 0u);
 }
