@@ -231,6 +231,8 @@ private:
         for (int32_t f = 0; f < faceCount_; ++f)
             for (int32_t k = faceStart_[f]; k < faceStart_[f + 1]; ++k) local_[faceTiles_[k]] = k - faceStart_[f];
         excluded_.assign(static_cast<size_t>(faceCount_), 0);
+        views_.assign(static_cast<size_t>(faceCount_), FaceView{});
+        viewStale_.assign(static_cast<size_t>(faceCount_), 1);
     }
 
     bool IsSmall(int32_t f) const { return faceStart_[f + 1] - faceStart_[f] <= SmallFace; }
@@ -369,8 +371,10 @@ private:
         hash_ ^= zobrist_[t];
         --remaining_[face_[t]];
         --left_;
+        viewStale_[face_[t]] = 1;
         for (int32_t k = blocksStart_[t]; k < blocksStart_[t + 1]; ++k) {
             const Link& l = blocks_[k];
+            viewStale_[face_[l.tile]] = 1;
             if (l.kind == KindCover) --cover_[l.tile];
             else --blocked_[static_cast<size_t>(l.tile) * 4 + l.kind];
         }
@@ -382,8 +386,10 @@ private:
         hash_ ^= zobrist_[t];
         ++remaining_[face_[t]];
         ++left_;
+        viewStale_[face_[t]] = 1;
         for (int32_t k = blocksStart_[t]; k < blocksStart_[t + 1]; ++k) {
             const Link& l = blocks_[k];
+            viewStale_[face_[l.tile]] = 1;
             if (l.kind == KindCover) ++cover_[l.tile];
             else ++blocked_[static_cast<size_t>(l.tile) * 4 + l.kind];
         }
@@ -409,12 +415,14 @@ private:
     void Exclude(int32_t f, PairMask pairs) {
         exclusions_.push_back({f, excluded_[f]});
         excluded_[f] |= pairs;
+        viewStale_[f] = 1;
         propagate_ = true;
     }
 
     void Unexclude(size_t downTo) {
         while (exclusions_.size() > downTo) {
             excluded_[exclusions_.back().first] = exclusions_.back().second;
+            viewStale_[exclusions_.back().first] = 1;
             exclusions_.pop_back();
         }
     }
@@ -462,7 +470,17 @@ private:
         int legalCount = 0;
     };
 
-    FaceView View(int32_t f) const {
+    // Views are kept per face and worked out again only after something they rest on changed:
+    // a tile of the face came or went, a count of one of its tiles changed, or its ruled-out
+    // pairs changed (`Take`, `PutBack`, `Exclude`, `Unexclude` mark the face).
+    const FaceView& View(int32_t f) {
+        if (!viewStale_[f]) return views_[f];
+        viewStale_[f] = 0;
+        views_[f] = WorkOutView(f);
+        return views_[f];
+    }
+
+    FaceView WorkOutView(int32_t f) const {
         work_ += faceStart_[f + 1] - faceStart_[f];
         FaceView v;
         v.present = PresentLocal(f);
@@ -1061,6 +1079,8 @@ private:
     std::vector<uint64_t> after_, onward_, before_, group_, relations_;
     std::vector<uint8_t> usableMasks_, relationsDone_;
     std::vector<uint64_t> linkBits_, fixedBits_;
+    std::vector<FaceView> views_;
+    std::vector<uint8_t> viewStale_;
 };
 
 }  // namespace
