@@ -21,6 +21,7 @@
 #include "board/solver.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -435,31 +436,40 @@ private:
         return mask;
     }
 
-    // Whether the tiles in `tiles` can all be paired using only pairs in `allowed`.
-    static bool HasMatching(uint32_t tiles, PairMask allowed) {
-        if (tiles == 0) return true;
-        const int i = __builtin_ctz(tiles);
-        const uint32_t rest = tiles & (tiles - 1);
-        for (uint32_t others = rest; others != 0; others &= others - 1) {
-            const int j = __builtin_ctz(others);
-            if ((allowed & Bit(i, j)) && HasMatching(rest & ~(1u << j), allowed)) return true;
-        }
-        return false;
-    }
+    // Sets of a small face's tiles already shown to have no pairing, one bit per set (a face has
+    // at most 12 tiles, so 4096 sets). Without it, refuting a pairing of 10 or 12 tiles walks the
+    // same sets again and again.
+    using FailedSets = std::array<uint64_t, (1u << SmallFace) / 64>;
 
-    // Pairs up all of `tiles` with pairs of `allowed`, into `out`; false when impossible.
-    static bool Matching(uint32_t tiles, PairMask allowed, std::vector<std::pair<int, int>>& out) {
+    static bool Pairable(uint32_t tiles, PairMask allowed, FailedSets* failed, std::vector<std::pair<int, int>>* out) {
         if (tiles == 0) return true;
+        if (failed && ((*failed)[tiles / 64] >> (tiles % 64)) & 1) return false;
         const int i = __builtin_ctz(tiles);
         const uint32_t rest = tiles & (tiles - 1);
         for (uint32_t others = rest; others != 0; others &= others - 1) {
             const int j = __builtin_ctz(others);
             if (!(allowed & Bit(i, j))) continue;
-            out.push_back({i, j});
-            if (Matching(rest & ~(1u << j), allowed, out)) return true;
-            out.pop_back();
+            if (out) out->push_back({i, j});
+            if (Pairable(rest & ~(1u << j), allowed, failed, out)) return true;
+            if (out) out->pop_back();
         }
+        if (failed) (*failed)[tiles / 64] |= uint64_t{1} << (tiles % 64);
         return false;
+    }
+
+    // Small sets are refuted quickly without the memo (at most 15 pairings of six tiles).
+    static bool Pairable(uint32_t tiles, PairMask allowed, std::vector<std::pair<int, int>>* out) {
+        if (__builtin_popcount(tiles) <= 6) return Pairable(tiles, allowed, nullptr, out);
+        FailedSets failed{};
+        return Pairable(tiles, allowed, &failed, out);
+    }
+
+    // Whether the tiles in `tiles` can all be paired using only pairs in `allowed`.
+    static bool HasMatching(uint32_t tiles, PairMask allowed) { return Pairable(tiles, allowed, nullptr); }
+
+    // Pairs up all of `tiles` with pairs of `allowed`, into `out`; false when impossible.
+    static bool Matching(uint32_t tiles, PairMask allowed, std::vector<std::pair<int, int>>& out) {
+        return Pairable(tiles, allowed, &out);
     }
 
     // What the search knows of a small face at a node.

@@ -291,18 +291,18 @@ std::vector<Layout> Designs() {
         all.push_back(l);
     }
     {
-        // A large board of 320 tiles: eight terraces in two columns, each at its own height, so no
-        // layer holds more than two terraces and no column of a layer more than two tiles. Each
-        // terrace is a band of two rows that climbs to its middle in exact stacks, so every tile is
-        // either on view or lies right under the one that hides it.
+        // A large board of 320 tiles: a hillside of eight terraces in two columns that steps down
+        // from its top left to its bottom right, each terrace four layers below the one to its left
+        // and the one above it. So no layer holds more than two terraces and no column of a layer
+        // more than two tiles, and the layer shift draws every terrace away from its lower
+        // neighbours, never over them. Each terrace is a band of two rows that climbs to its
+        // middle in exact stacks, so every tile is either on view or lies right under the one that
+        // hides it.
         Layout l = Make("valley.lev", "Valley", 0);
-        // No terrace stands more than four layers above a neighbour to its left or above it, which
-        // the layer shift would draw over that neighbour's edge.
         const std::vector<std::string> terrace = {"12344321", "12344321"};
-        const int left[4] = {12, 8, 4, 0}, right[4] = {8, 12, 0, 4};
         for (int k = 0; k < 4; ++k) {
-            l.Map(left[k], 0, 4 * k, terrace);
-            l.Map(right[k], 16, 4 * k, terrace);
+            l.Map(16 - 4 * k, 0, 4 * k, terrace);
+            l.Map(12 - 4 * k, 16, 4 * k, terrace);
         }
         all.push_back(l);
     }

@@ -1,8 +1,8 @@
 // The solver on boards of the bundled layouts as the deal leaves them (the full board, before any
 // check): 256 deals of the default layout (cascade.lev, 144 tiles) at each level (the argument)
-// and of valley.lev (280 tiles) at the difficult level, solved one per iteration in turn (with the
-// deal's pairs preferred, as the game does); the median and the 99th percentile of one solve are
-// reported as counters. "OverBudget" runs the game's budget out on every bundled layout (the
+// and of valley.lev (the largest bundled board; counter "tiles") at the difficult level, solved
+// one per iteration in turn (with the deal's pairs preferred, as the game does); the median and
+// the 99th percentile of one solve are reported as counters. "OverBudget" runs the game's budget out on every bundled layout (the
 // benchmark's name ends in the layout): on a board of it with its faces shuffled over the
 // positions that the solver cannot decide within the budget. "NewGame" compares the deal alone
 // with the deal plus the check of the new-game path on the default layout at each level (the
@@ -92,10 +92,11 @@ void SolveEach(benchmark::State& state, const std::string& name, int difficulty)
     state.counters["p99_us"] = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
     state.counters["median_us"] = micros[micros.size() / 2];
     state.counters["clearable"] = static_cast<double>(clearable) / static_cast<double>(solved);
+    state.counters["tiles"] = boards.front()->tileTotal;
 }
 
 void BM_Solve_Cascade144(benchmark::State& s) { SolveEach(s, "cascade.lev", static_cast<int>(s.range(0))); }
-void BM_Solve_Valley280(benchmark::State& s) { SolveEach(s, "valley.lev", 3); }
+void BM_Solve_Valley(benchmark::State& s) { SolveEach(s, "valley.lev", 3); }
 
 // A board of the layout with its faces shuffled (difficult level's kinds, four copies each) that
 // runs the game's budget out (else the one that took most nodes), solved until it runs out.
@@ -167,7 +168,7 @@ void BM_NewGame_DealAlone(benchmark::State& s) { NewGame(s, false); }
 void BM_NewGame_WithCheck(benchmark::State& s) { NewGame(s, true); }
 
 BENCHMARK(BM_Solve_Cascade144)->Unit(benchmark::kMicrosecond)->Iterations(1024)->DenseRange(1, 3);
-BENCHMARK(BM_Solve_Valley280)->Unit(benchmark::kMicrosecond)->Iterations(512);
+BENCHMARK(BM_Solve_Valley)->Unit(benchmark::kMicrosecond)->Iterations(512);
 
 // One over-budget benchmark per bundled layout.
 [[maybe_unused]] const bool overBudgetRegistered = [] {

@@ -210,6 +210,48 @@ TEST(SolverTest, LargeFacesAgreeWithExhaustiveSearch) {
     }
 }
 
+// Faces of seven to twelve tiles: their pairings are refuted with a memo of sets already shown
+// unpairable, which small faces never reach.
+TEST(SolverTest, FacesOfUpToTwelveTilesAgreeWithExhaustiveSearch) {
+#ifdef TARNWICK_LIGHT_TESTS
+    const int boards = 60;
+#else
+    const int boards = 250;
+#endif
+    std::mt19937 rng(1812);
+    int clearable = 0, dead = 0;
+    for (int n = 0; n < boards; ++n) {
+        auto g = testing::EmptyBoard();
+        testing::RandomLayout(*g, rng, 24);
+        if (g->tileTotal < 12) continue;
+        std::vector<int32_t> faces;
+        for (int32_t f = 0; static_cast<int32_t>(faces.size()) < g->tileTotal; ++f) {
+            const int32_t left = g->tileTotal - static_cast<int32_t>(faces.size());
+            // One face of eight to twelve tiles, the others in twos (they make dead ends).
+            const int32_t copies = f == 0 ? 8 + 2 * static_cast<int32_t>(rng() % 3) : 2;
+            faces.insert(faces.end(), std::min<int32_t>(left, copies), f);
+        }
+        std::shuffle(faces.begin(), faces.end(), rng);
+        size_t k = 0;
+        for (int l = 0; l < g->layerCount; ++l)
+            for (int s = 0; s < g->layerTileCount[l]; ++s) g->tiles[l][s].face = faces[k++];
+        ResetBoard(*g);
+        SCOPED_TRACE("board " + std::to_string(n));
+        const bool expected = Exhaustive(*g).Clears();
+        const SolveResult r = SolveBoard(*g, {0, 0});
+        ASSERT_EQ(r.verdict == SolveVerdict::Clearable, expected);
+        if (expected) {
+            ++clearable;
+            ASSERT_TRUE(ReplayClears(*g, r.order, SolveFrom::AsItStands));
+        } else {
+            ++dead;
+        }
+    }
+    EXPECT_GT(clearable, boards / 10);
+    EXPECT_GT(dead, boards / 20);
+    std::printf("faces of up to twelve tiles: %d clearable, %d dead\n", clearable, dead);
+}
+
 // Small random boards: the geometry of a random layout, faces either from the deal (mostly
 // clearable) or shuffled over the positions in kinds of 2 and 4 copies (often dead).
 TEST(SolverTest, AgreesWithExhaustiveSearchOnSmallBoards) {
