@@ -52,6 +52,13 @@ public:
     void SetDevicePixelRatio(double ratio);
     double DevicePixelRatio() const { return ratio_; }
 
+    // Starts decoding the face picture's "@2x" companion for a window at `ratio` on a thread of its
+    // own, so that it overlaps the making of the window; the first paint takes it when the picture
+    // and the ratio are still the same, and decodes as usual otherwise.
+    void DecodeFacesAhead(const char* tilesetImagePath, double ratio) {
+        DecodeDenseFacesAhead(faces_, tilesetImagePath, ratio);
+    }
+
     const QImage& BoardSurface() const { return board_; }
     const FacePicture& Faces() const { return faces_; }
     const Background& BackgroundState() const { return background_; }

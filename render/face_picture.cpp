@@ -99,6 +99,17 @@ std::string FileStamp(const std::string& path) {
            std::to_string(st.st_mtim.tv_nsec);
 }
 
+// A JPEG decoded into a plain Format_RGB32 image, as ImageSurface::LoadJpeg decodes it, with no
+// log and no message: safe on a thread of its own. Null when it does not decode.
+QImage DecodeAlone(const std::string& path) {
+    JpegDecoder decoder;
+    if (!decoder.ReadParameters(path) || int64_t{decoder.width} * decoder.height > MaxPicturePixels) return QImage();
+    QImage out(decoder.width, decoder.height, QImage::Format_RGB32);
+    if (out.isNull() || !decoder.ReadPicture(out.bits(), static_cast<int>(out.bytesPerLine()), PixelOrder::Bgrx))
+        return QImage();
+    return out;
+}
+
 }  // namespace
 
 std::string PictureKey(const char* path, double ratio) {
@@ -133,7 +144,9 @@ bool PrepareFacePicture(FacePicture& fp, const GameState& g, const Tileset& ts, 
     const bool reuse = !faces.isNull();
     // Otherwise the "@2x" picture when the screen wants it and it loads; the tileset's own picture
     // must still be there (its header read), so a scaled screen reports the same failures.
-    if (!reuse) density = LoadDoubleDensity(pic, g.tilesetImagePath, ratio) ? 2 : 1;
+    std::future<QImage> ahead = std::move(fp.ahead);
+    if (std::exchange(fp.aheadKey, std::string()) != key || reuse) ahead = {};
+    if (!reuse) density = LoadDoubleDensity(pic, g.tilesetImagePath, ratio, &ahead) ? 2 : 1;
     if (!(reuse || (density == 2 ? JpegDecoder().ReadParameters(g.tilesetImagePath) : pic.LoadJpeg(g.tilesetImagePath))) ||
         int64_t{sw} * sh > MaxPicturePixels) {
         fp.facePicture.reset();
@@ -173,6 +186,18 @@ bool PrepareFacePicture(FacePicture& fp, const GameState& g, const Tileset& ts, 
     return true;
 }
 
+void DecodeDenseFacesAhead(FacePicture& fp, const char* path, double ratio) {
+    fp.ahead = {};
+    fp.aheadKey.clear();
+    if (ratio <= 1.0 || path[0] == '\0') return;
+    try {
+        fp.ahead = std::async(std::launch::async, [dense = DoubleDensityPath(path)] { return DecodeAlone(dense); });
+        fp.aheadKey = PictureKey(path, ratio);
+    } catch (const std::system_error&) {
+        // Without a thread to spare the picture is decoded when it is prepared.
+    }
+}
+
 QPoint FaceSource(const FacePicture& fp, const Tileset& ts, int32_t face) {
     if (face < 0 || face >= MaxTilesetEntries) return {0, 0};
     const TilesetEntry& e = ts.entries[face + 1];
@@ -193,12 +218,8 @@ std::future<QImage> DecodeDenseBackgroundAhead(const GameState& g, double ratio)
     const int w = DevicePx(ratio, g.boardWidth), h = DevicePx(ratio, g.boardHeight);
     try {
         return std::async(std::launch::async, [path = DoubleDensityPath(g.backgroundPath), w, h, ratio] {
-            JpegDecoder decoder;
-            if (!decoder.ReadParameters(path) || int64_t{decoder.width} * decoder.height > MaxPicturePixels) return QImage();
-            QImage out(decoder.width, decoder.height, QImage::Format_RGB32);
-            if (out.isNull() ||
-                !decoder.ReadPicture(out.bits(), static_cast<int>(out.bytesPerLine()), PixelOrder::Bgrx))
-                return QImage();
+            QImage out = DecodeAlone(path);
+            if (out.isNull()) return out;
             if (w > 0 && h > 0 && (w != out.width() || h != out.height()) && int64_t{w} * h <= MaxPicturePixels)
                 out = Stretch(out, w, h, ratio);
             return out;

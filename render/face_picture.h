@@ -28,6 +28,9 @@ struct FacePicture {
     QImage source;
     int sourceDensity = 1;
     std::string sourceKey;  // PictureKey of the files `source` was decoded from
+    // The "@2x" picture DecodeDenseFacesAhead started decoding, and the PictureKey it was started for.
+    std::future<QImage> ahead;
+    std::string aheadKey;
 };
 
 struct Background {
@@ -56,6 +59,12 @@ bool BackgroundIsPrepared(const Background& bg, const GameState& g, double ratio
 // (faces in the top-left 2048 x 1536) is the source when it loads, the 1 x picture otherwise.
 // Failure to load: "Cannotload image!" and the error-log line 28; false.
 bool PrepareFacePicture(FacePicture& fp, const GameState& g, const Tileset& ts, GameHost& host, double ratio = 1);
+
+// Starts decoding the "@2x" companion of the face picture at `path` on a thread of its own when
+// `ratio` will use it, so that the decode overlaps whatever the caller does before the first
+// preparation; PrepareFacePicture takes it when the files and the ratio are still the same. A
+// companion that does not decode there is decoded (and reported) by PrepareFacePicture as usual.
+void DecodeDenseFacesAhead(FacePicture& fp, const char* path, double ratio);
 
 // Top-left corner of a face's cell in the scaled picture, in logical pixels.
 QPoint FaceSource(const FacePicture& fp, const Tileset& ts, int32_t face);

@@ -1,7 +1,10 @@
 // The board at two device pixels per logical pixel (and at 1.5): every rectangle of the frame lands
 // on the doubled device rectangle, raster results hold per device pixel, slanted side edges step one
 // device pixel at a time, and "@2x" pictures are drawn instead of the stretched 1 x ones.
+#include <array>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -259,6 +262,50 @@ TEST_F(Density, PicturesKeptFromBeforeTheDealFollowTheirFiles) {
         EXPECT_TRUE(w == fw);
     }
     EXPECT_EQ(host.messages.size(), 0u);
+}
+
+TEST_F(Density, FacesDecodedAheadFollowTheirFilesAndRatio) {
+    // The "@2x" faces start decoding before the first paint. Whatever happens in between (nothing,
+    // the companion rewritten, a companion that does not decode, a window at another ratio), the
+    // frame and the reports must be those of a painter that decodes when it paints.
+    const auto picture = [](int w, int h, std::array<uint8_t, 3> left, std::array<uint8_t, 3> right) {
+        return testing::EncodeJpeg(testing::MakeBgr(w, h, [=](int x, int) { return x < w / 2 ? left : right; }), w, h);
+    };
+    enum class Change { None, CompanionRewritten, CompanionBroken, OtherRatio };
+    const Change cases[] = {Change::None, Change::CompanionRewritten, Change::CompanionBroken, Change::OtherRatio};
+    AddTile(0, 200, 200, 48, 66, 3);
+    for (const Change c : cases) {
+        SCOPED_TRACE(::testing::Message() << "change " << static_cast<int>(c));
+        testing::WriteFile("faces@2x.f1", c == Change::CompanionBroken ? std::vector<uint8_t>{'n', 'o'}
+                                                                       : picture(2048, 1536, {20, 200, 20}, {200, 20, 200}));
+        BoardPainter ahead;
+        ahead.DecodeFacesAhead("faces.f1", 2);
+        if (c == Change::CompanionRewritten) testing::WriteFile("faces@2x.f1", picture(2048, 1536, {10, 10, 240}, {240, 10, 10}));
+        const double ratio = c == Change::OtherRatio ? 1.5 : 2;
+        ahead.SetDevicePixelRatio(ratio);
+        const size_t messages = host.messages.size();
+        // Both logs, as they stand before each painter paints.
+        const auto logs = [] { return std::array{testing::ReadText("log.txt"), testing::ReadText("error.txt")}; };
+        const auto logBefore = logs();
+        GameState copy = g;
+        copy.boardImageStale = 1;
+        QImage w;
+        ASSERT_EQ(ahead.Paint(copy, host, ts, w), PaintResult::Board);
+        const auto logAhead = logs();
+
+        BoardPainter fresh;
+        fresh.SetDevicePixelRatio(ratio);
+        GameState other = g;
+        other.boardImageStale = 1;
+        QImage fw;
+        ASSERT_EQ(fresh.Paint(other, host, ts, fw), PaintResult::Board);
+        EXPECT_TRUE(w == fw);
+        EXPECT_EQ(host.messages.size(), messages);
+        // The same lines, or none, written by both.
+        const auto logAfter = logs();
+        for (size_t i = 0; i < logAfter.size(); ++i)
+            EXPECT_EQ(logAhead[i].substr(logBefore[i].size()), logAfter[i].substr(logAhead[i].size())) << i;
+    }
 }
 
 TEST_F(Density, ChangingTheRatioRemakesBoardAndPicturesAndHoverLabelFollows) {
