@@ -12,7 +12,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string>
 #include <system_error>
+#include <utility>
 
 #include "board/layout.h"
 #include "board/rules.h"
@@ -146,6 +148,8 @@ void BoardPainter::Release() {
     sideRatio_ = 0;
     if (backgroundAhead_.valid()) backgroundAhead_.wait();
     backgroundAhead_ = {};
+    backgroundDecoded_ = {};
+    backgroundDecodedKey_.clear();
     faces_ = FacePicture{};
     background_ = Background{};
     setupPending_ = true;
@@ -225,7 +229,11 @@ bool BoardPainter::SetUp(GameState& g, GameHost& host) {
         // rebuild takes it) and the background itself is only checked; otherwise the background
         // is decoded here once and kept, so the rebuild only stretches it.
         if (ratio_ > 1.0 && HasRegularFile(DoubleDensityPath(g.backgroundPath))) {
-            backgroundAhead_ = DecodeDenseBackgroundAhead(g, ratio_);
+            // A decode started when the window was made is taken when it is for these files.
+            std::future<QImage> decoded = std::move(backgroundDecoded_);
+            if (std::exchange(backgroundDecodedKey_, std::string()) != PictureKey(g.backgroundPath, ratio_))
+                decoded = {};
+            backgroundAhead_ = DecodeDenseBackgroundAhead(g, ratio_, std::move(decoded));
             JpegDecoder own;
             if (!own.ReadParameters(g.backgroundPath)) {
                 backgroundAhead_ = {};

@@ -58,6 +58,11 @@ public:
     void DecodeFacesAhead(const char* tilesetImagePath, double ratio) {
         DecodeDenseFacesAhead(faces_, tilesetImagePath, ratio);
     }
+    // The same for the background's "@2x" companion; the set-up then only stretches it to the board.
+    void DecodeBackgroundAhead(const char* backgroundPath, double ratio) {
+        backgroundDecoded_ = {};
+        backgroundDecoded_ = DecodeDenseAlone(backgroundPath, ratio, backgroundDecodedKey_);
+    }
 
     const QImage& BoardSurface() const { return board_; }
     const FacePicture& Faces() const { return faces_; }
@@ -106,6 +111,8 @@ private:
     FacePicture faces_;
     Background background_;
     std::future<QImage> backgroundAhead_;  // the "@2x" background the set-up started decoding
+    std::future<QImage> backgroundDecoded_;  // the "@2x" background decoding since the window was made
+    std::string backgroundDecodedKey_;       // the PictureKey it was started for
     QRgb shadowColour_ = FirstShadowColour;
     int shadowPenWidth_ = 1;
 };

@@ -186,16 +186,23 @@ bool PrepareFacePicture(FacePicture& fp, const GameState& g, const Tileset& ts, 
     return true;
 }
 
-void DecodeDenseFacesAhead(FacePicture& fp, const char* path, double ratio) {
-    fp.ahead = {};
-    fp.aheadKey.clear();
-    if (ratio <= 1.0 || path[0] == '\0') return;
+std::future<QImage> DecodeDenseAlone(const char* path, double ratio, std::string& key) {
+    key.clear();
+    if (ratio <= 1.0 || path[0] == '\0') return {};
     try {
-        fp.ahead = std::async(std::launch::async, [dense = DoubleDensityPath(path)] { return DecodeAlone(dense); });
-        fp.aheadKey = PictureKey(path, ratio);
+        std::future<QImage> decoded =
+            std::async(std::launch::async, [dense = DoubleDensityPath(path)] { return DecodeAlone(dense); });
+        key = PictureKey(path, ratio);
+        return decoded;
     } catch (const std::system_error&) {
         // Without a thread to spare the picture is decoded when it is prepared.
+        return {};
     }
+}
+
+void DecodeDenseFacesAhead(FacePicture& fp, const char* path, double ratio) {
+    fp.ahead = {};
+    fp.ahead = DecodeDenseAlone(path, ratio, fp.aheadKey);
 }
 
 QPoint FaceSource(const FacePicture& fp, const Tileset& ts, int32_t face) {
@@ -209,7 +216,7 @@ QPoint FaceSource(const FacePicture& fp, const Tileset& ts, int32_t face) {
     return {corner(e.srcX, fp.scaleX), corner(e.srcY, fp.scaleY)};
 }
 
-std::future<QImage> DecodeDenseBackgroundAhead(const GameState& g, double ratio) {
+std::future<QImage> DecodeDenseBackgroundAhead(const GameState& g, double ratio, std::future<QImage> decoded) {
     if (ratio <= 1.0 || g.backgroundPath[0] == '\0') return {};
     // Only the decoder and a plain image on the other thread: no log, no message, no shared state.
     // Without a thread to spare the picture is simply decoded later, in PrepareBackground.
@@ -217,8 +224,10 @@ std::future<QImage> DecodeDenseBackgroundAhead(const GameState& g, double ratio)
     // would stretch it, so that the main thread has only to copy it.
     const int w = DevicePx(ratio, g.boardWidth), h = DevicePx(ratio, g.boardHeight);
     try {
-        return std::async(std::launch::async, [path = DoubleDensityPath(g.backgroundPath), w, h, ratio] {
-            QImage out = DecodeAlone(path);
+        return std::async(std::launch::async, [path = DoubleDensityPath(g.backgroundPath), w, h, ratio,
+                                               decoded = std::move(decoded)]() mutable {
+            QImage out = decoded.valid() ? decoded.get() : QImage();
+            if (out.isNull()) out = DecodeAlone(path);
             if (out.isNull()) return out;
             if (w > 0 && h > 0 && (w != out.width() || h != out.height()) && int64_t{w} * h <= MaxPicturePixels)
                 out = Stretch(out, w, h, ratio);

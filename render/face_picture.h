@@ -83,7 +83,14 @@ bool PrepareBackground(Background& bg, const GameState& g, GameHost& host, QImag
 // on a thread of its own when `ratio` will use it, so that the work overlaps the preparation of the
 // face picture; no future otherwise. A companion
 // that does not decode there is left to PrepareBackground, which tries it again and reports as usual.
-std::future<QImage> DecodeDenseBackgroundAhead(const GameState& g, double ratio);
+// `decoded`, when given, is the companion already being decoded (by DecodeDenseAlone, for the same
+// files): the thread then only waits for it and stretches it.
+std::future<QImage> DecodeDenseBackgroundAhead(const GameState& g, double ratio, std::future<QImage> decoded = {});
+
+// Starts decoding the "@2x" companion of the picture at `path` on a thread of its own when `ratio`
+// will use it, with no log and no message; no future otherwise. `key` receives the PictureKey the
+// decode was started for (empty when none was started).
+std::future<QImage> DecodeDenseAlone(const char* path, double ratio, std::string& key);
 
 // Puts the prepared background (or black) back under the tiles.
 void RepaintBackground(Background& bg, const GameState& g, QImage& board);

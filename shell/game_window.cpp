@@ -294,9 +294,10 @@ bool GameWindow::StartUp() {
     }
     if (g_.backgroundPath[0] == '\0' && lists_.backgrounds.Count() > 0)
         CopyPath(g_.backgroundPath, lists_.backgrounds.files[0].c_str());
-    // On a scaled screen the large "@2x" face picture decodes on the other core while the window
-    // is made and shown.
+    // On a scaled screen the large "@2x" face and background pictures decode on the other core
+    // while the window is made and shown.
     board_->Painter().DecodeFacesAhead(g_.tilesetImagePath, board_->devicePixelRatioF());
+    board_->Painter().DecodeBackgroundAhead(g_.backgroundPath, board_->devicePixelRatioF());
 
     const QByteArray cwd = QDir::currentPath().toLocal8Bit().left(512);
     std::snprintf(g_.startDirectory, sizeof g_.startDirectory, "%s", cwd.constData());

@@ -264,23 +264,31 @@ TEST_F(Density, PicturesKeptFromBeforeTheDealFollowTheirFiles) {
     EXPECT_EQ(host.messages.size(), 0u);
 }
 
-TEST_F(Density, FacesDecodedAheadFollowTheirFilesAndRatio) {
-    // The "@2x" faces start decoding before the first paint. Whatever happens in between (nothing,
-    // the companion rewritten, a companion that does not decode, a window at another ratio), the
-    // frame and the reports must be those of a painter that decodes when it paints.
+TEST_F(Density, PicturesDecodedAheadFollowTheirFilesAndRatio) {
+    // The "@2x" faces and background start decoding before the first paint. Whatever happens in
+    // between (nothing, the companions rewritten, companions that do not decode, a window at another
+    // ratio), the frame and the reports must be those of a painter that decodes when it paints.
     const auto picture = [](int w, int h, std::array<uint8_t, 3> left, std::array<uint8_t, 3> right) {
         return testing::EncodeJpeg(testing::MakeBgr(w, h, [=](int x, int) { return x < w / 2 ? left : right; }), w, h);
     };
-    enum class Change { None, CompanionRewritten, CompanionBroken, OtherRatio };
-    const Change cases[] = {Change::None, Change::CompanionRewritten, Change::CompanionBroken, Change::OtherRatio};
+    enum class Change { None, CompanionsRewritten, CompanionsBroken, OtherRatio };
+    const Change cases[] = {Change::None, Change::CompanionsRewritten, Change::CompanionsBroken, Change::OtherRatio};
     AddTile(0, 200, 200, 48, 66, 3);
+    testing::WriteFile("bk.b1", picture(64, 48, {200, 20, 20}, {20, 200, 200}));
+    CopyPath(g.backgroundPath, "bk.b1");
     for (const Change c : cases) {
         SCOPED_TRACE(::testing::Message() << "change " << static_cast<int>(c));
-        testing::WriteFile("faces@2x.f1", c == Change::CompanionBroken ? std::vector<uint8_t>{'n', 'o'}
-                                                                       : picture(2048, 1536, {20, 200, 20}, {200, 20, 200}));
+        const std::vector<uint8_t> broken{'n', 'o'};
+        const bool brokenCase = c == Change::CompanionsBroken;
+        testing::WriteFile("faces@2x.f1", brokenCase ? broken : picture(2048, 1536, {20, 200, 20}, {200, 20, 200}));
+        testing::WriteFile("bk@2x.b1", brokenCase ? broken : picture(128, 96, {20, 20, 255}, {20, 255, 20}));
         BoardPainter ahead;
         ahead.DecodeFacesAhead("faces.f1", 2);
-        if (c == Change::CompanionRewritten) testing::WriteFile("faces@2x.f1", picture(2048, 1536, {10, 10, 240}, {240, 10, 10}));
+        ahead.DecodeBackgroundAhead("bk.b1", 2);
+        if (c == Change::CompanionsRewritten) {
+            testing::WriteFile("faces@2x.f1", picture(2048, 1536, {10, 10, 240}, {240, 10, 10}));
+            testing::WriteFile("bk@2x.b1", picture(160, 120, {255, 20, 20}, {20, 20, 20}));
+        }
         const double ratio = c == Change::OtherRatio ? 1.5 : 2;
         ahead.SetDevicePixelRatio(ratio);
         const size_t messages = host.messages.size();
