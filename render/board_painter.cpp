@@ -148,12 +148,20 @@ void BoardPainter::Release() {
     sideRatio_ = 0;
     if (backgroundAhead_.valid()) backgroundAhead_.wait();
     backgroundAhead_ = {};
+    if (aheadWorker_.valid()) aheadWorker_.wait();
+    aheadWorker_ = {};
     backgroundDecoded_ = {};
     backgroundDecodedKey_.clear();
     faces_ = FacePicture{};
     background_ = Background{};
     setupPending_ = true;
     arrowsShown_ = false;
+}
+
+void BoardPainter::DecodeAhead(const char* backgroundPath, const char* tilesetImagePath, double ratio) {
+    if (aheadWorker_.valid()) aheadWorker_.wait();
+    const std::array<DecodeSlot, 2> into{{{&backgroundDecoded_, &backgroundDecodedKey_}, {&faces_.ahead, &faces_.aheadKey}}};
+    aheadWorker_ = DecodeDenseInTurn({backgroundPath, tilesetImagePath}, ratio, into);
 }
 
 void BoardPainter::SetDevicePixelRatio(double ratio) { ratio_ = ratio >= 1.0 && ratio <= 8.0 ? ratio : 1.0; }
@@ -167,6 +175,7 @@ bool BoardPainter::EnsureBoardSurface(const GameState& g) {
         return false;
     board_ = QImage(w, h, QImage::Format_RGB32);
     if (board_.isNull()) return false;
+    PopulateForWriting(board_);
     board_.setDevicePixelRatio(ratio_);
     board_.fill(Qt::black);
     return true;
@@ -212,6 +221,16 @@ void BoardPainter::LoadSideTexture() {
     sideTexture_ = texture;
 }
 
+void BoardPainter::StartBackground(const GameState& g) {
+    if (!setupPending_ || backgroundAhead_.valid() || ratio_ <= 1.0 || g.backgroundPath[0] == '\0' ||
+        !HasRegularFile(DoubleDensityPath(g.backgroundPath)))
+        return;
+    // A decode started when the window was made is taken when it is for these files.
+    std::future<QImage> decoded = std::move(backgroundDecoded_);
+    if (std::exchange(backgroundDecodedKey_, std::string()) != PictureKey(g.backgroundPath, ratio_)) decoded = {};
+    backgroundAhead_ = DecodeDenseBackgroundAhead(g, ratio_, std::move(decoded));
+}
+
 bool BoardPainter::SetUp(GameState& g, GameHost& host) {
     setupPending_ = false;
     if (!EnsureBoardSurface(g)) {
@@ -225,15 +244,11 @@ bool BoardPainter::SetUp(GameState& g, GameHost& host) {
         return false;
     }
     if (g.backgroundPath[0] != '\0') {
-        // When an "@2x" companion will be drawn, it starts decoding now on a thread of its own (the
-        // rebuild takes it) and the background itself is only checked; otherwise the background
-        // is decoded here once and kept, so the rebuild only stretches it.
+        // When an "@2x" companion will be drawn, it is decoded and stretched on a thread of its own
+        // (the rebuild takes it) and the background itself is only checked; otherwise the
+        // background is decoded here once and kept, so the rebuild only stretches it.
         if (ratio_ > 1.0 && HasRegularFile(DoubleDensityPath(g.backgroundPath))) {
-            // A decode started when the window was made is taken when it is for these files.
-            std::future<QImage> decoded = std::move(backgroundDecoded_);
-            if (std::exchange(backgroundDecodedKey_, std::string()) != PictureKey(g.backgroundPath, ratio_))
-                decoded = {};
-            backgroundAhead_ = DecodeDenseBackgroundAhead(g, ratio_, std::move(decoded));
+            StartBackground(g);
             JpegDecoder own;
             if (!own.ReadParameters(g.backgroundPath)) {
                 backgroundAhead_ = {};
@@ -262,7 +277,7 @@ bool BoardPainter::SetUp(GameState& g, GameHost& host) {
     return true;
 }
 
-bool BoardPainter::Rebuild(GameState& g, GameHost& host, Tileset& ts) {
+bool BoardPainter::Rebuild(GameState& g, GameHost& host, Tileset& ts, QImage& window) {
     if (g.gameStarted == 1) {
         LoadLayout(g, host, g.layoutPath);
         SortLayerTiles(g);
@@ -274,17 +289,15 @@ bool BoardPainter::Rebuild(GameState& g, GameHost& host, Tileset& ts) {
     if (!background.valid() && !BackgroundIsPrepared(background_, g, ratio_))
         background = DecodeDenseBackgroundAhead(g, ratio_);
     if (!PrepareFacePicture(faces_, g, ts, host, ratio_)) return false;
-    // The background (or black) covers the whole board image, so the window's frame is not copied
-    // into it first: the board image takes fresh pixels when it still shares the frame's. A failed
-    // preparation leaves the board to the next rebuild, before anything is drawn on it.
-    if (!board_.isDetached()) {
-        QImage fresh(board_.size(), QImage::Format_RGB32);
-        if (!fresh.isNull()) {
-            fresh.setDevicePixelRatio(board_.devicePixelRatio());
-            board_ = std::move(fresh);
-        }
-    }
-    return PrepareBackground(background_, g, host, board_, ratio_, &background);
+    // The background is prepared first and copied only once it is ready: a failed preparation
+    // leaves the board image, and the frame the window shows, as they were. The background (or
+    // black) then covers the whole board image, so the window lets go of the last frame instead
+    // of having it copied into the board image (or a fresh image made) just to be covered.
+    QImage none;
+    if (!PrepareBackground(background_, g, host, none, ratio_, &background)) return false;
+    if (!board_.isDetached() && window.constBits() == board_.constBits()) window = QImage();
+    RepaintBackground(background_, g, board_);
+    return true;
 }
 
 PaintResult BoardPainter::Paint(GameState& g, GameHost& host, Tileset& ts, QImage& window) {
@@ -316,7 +329,7 @@ PaintResult BoardPainter::Paint(GameState& g, GameHost& host, Tileset& ts, QImag
         }
     }
     if (g.boardImageStale == 1) {
-        if (!Rebuild(g, host, ts)) return PaintResult::Stopped;
+        if (!Rebuild(g, host, ts, window)) return PaintResult::Stopped;
         g.boardImageStale = 0;
     }
     // A set-up without a rebuild after it (the board already at its size) still finishes the

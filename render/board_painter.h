@@ -52,17 +52,17 @@ public:
     void SetDevicePixelRatio(double ratio);
     double DevicePixelRatio() const { return ratio_; }
 
-    // Starts decoding the face picture's "@2x" companion for a window at `ratio` on a thread of its
-    // own, so that it overlaps the making of the window; the first paint takes it when the picture
-    // and the ratio are still the same, and decodes as usual otherwise.
-    void DecodeFacesAhead(const char* tilesetImagePath, double ratio) {
-        DecodeDenseFacesAhead(faces_, tilesetImagePath, ratio);
-    }
-    // The same for the background's "@2x" companion; the set-up then only stretches it to the board.
-    void DecodeBackgroundAhead(const char* backgroundPath, double ratio) {
-        backgroundDecoded_ = {};
-        backgroundDecoded_ = DecodeDenseAlone(backgroundPath, ratio, backgroundDecodedKey_);
-    }
+    // On a screen of more than one device pixel per logical pixel, starts decoding the "@2x"
+    // companions of the background and of the face picture, in that order, on a thread of its own,
+    // so that the work overlaps the making of the window: the first frame needs the background,
+    // the faces only the first dealt one. A paint takes each picture when its files and the ratio
+    // are still the same, and decodes as usual otherwise.
+    void DecodeAhead(const char* backgroundPath, const char* tilesetImagePath, double ratio);
+
+    // Before the first paint at a ratio above 1: starts stretching the background's "@2x"
+    // companion to the board on a thread of its own, so that the caller's own work before the
+    // paint overlaps it. The paint does the same when this was not called.
+    void StartBackground(const GameState& g);
 
     const QImage& BoardSurface() const { return board_; }
     const FacePicture& Faces() const { return faces_; }
@@ -94,7 +94,7 @@ private:
     bool EnsureBoardSurface(const GameState& g);
     void TakeSpareBoard(const GameState& g);
     int Dev(int v) const { return DevicePx(ratio_, v); }
-    bool Rebuild(GameState& g, GameHost& host, Tileset& ts);
+    bool Rebuild(GameState& g, GameHost& host, Tileset& ts, QImage& window);
     void DrawBoard(const GameState& g, const Tileset& ts);
     void DrawArrowPair(const GameState& g, TilePair pair);
     void DrawPauseScreen(const GameState& g);
@@ -113,6 +113,7 @@ private:
     std::future<QImage> backgroundAhead_;  // the "@2x" background the set-up started decoding
     std::future<QImage> backgroundDecoded_;  // the "@2x" background decoding since the window was made
     std::string backgroundDecodedKey_;       // the PictureKey it was started for
+    std::future<void> aheadWorker_;           // the thread DecodeAhead started, until it ends
     QRgb shadowColour_ = FirstShadowColour;
     int shadowPenWidth_ = 1;
 };

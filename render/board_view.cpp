@@ -1,6 +1,9 @@
 // Painting the board widget: compose with the board painter, then one copy to the screen.
 #include "render/board_view.h"
 
+#include "render/image_surface.h"
+
+#include <QBackingStore>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -17,6 +20,14 @@ void BoardView::paintEvent(QPaintEvent*) {
     // Composed at the screen's density, so that the copy below maps one image pixel to one device
     // pixel (the image carries its ratio, so the copy is sized in logical pixels).
     painter_.SetDevicePixelRatio(devicePixelRatioF());
+    painter_.StartBackground(g_);
+    // A new backing store is mapped in one go while the background is still being prepared.
+    if (QBackingStore* store = backingStore()) {
+        if (auto* image = dynamic_cast<QImage*>(store->paintDevice()); image && image->constBits() != storeBits_) {
+            storeBits_ = image->constBits();
+            PopulateForWriting(*image);
+        }
+    }
     lastPaint_ = painter_.Paint(g_, host_, ts_, window_);
     QPainter p(this);
     if (window_.isNull()) {

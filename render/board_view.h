@@ -36,6 +36,7 @@ private:
     Tileset& ts_;
     BoardPainter painter_;
     QImage window_;
+    const uchar* storeBits_ = nullptr;  // the backing store's pixels as last mapped in one go
     PaintResult lastPaint_ = PaintResult::Stopped;
 };
 

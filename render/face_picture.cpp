@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -47,13 +48,18 @@ void CopyOnto(QImage& board, const QImage& picture) {
 // area-averaging stretch. On a scaled screen the "@2x" pictures are stretched by factors near 1
 // (no further than to 0.6 of their size), where a bilinear stretch looks the same and costs a
 // fraction of the averaging one; smaller factors keep the averaging, which does not alias.
-QImage Stretch(const QImage& picture, int w, int h, double ratio) {
+// `target`, when it is a Format_RGB32 image of w x h pixels, receives the stretched picture.
+QImage Stretch(const QImage& picture, int w, int h, double ratio, QImage target = QImage()) {
     constexpr double NearOne = 0.6;
     if (ratio <= 1.0 || w < picture.width() * NearOne || h < picture.height() * NearOne)
         return picture.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
             .convertToFormat(QImage::Format_RGB32);
-    QImage out(w, h, QImage::Format_RGB32);
-    if (out.isNull()) return out;
+    QImage out = std::move(target);
+    if (out.size() != QSize(w, h) || out.format() != QImage::Format_RGB32) {
+        out = QImage(w, h, QImage::Format_RGB32);
+        if (out.isNull()) return out;
+        PopulateForWriting(out);
+    }
     QPainter painter(&out);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRect(0, 0, w, h), picture);
@@ -66,6 +72,13 @@ const TileSlot& MeasureTile(const GameState& g) {
     for (int layer = 0; layer < std::min(g.layerCount, MaxLayers); ++layer)
         if (g.layerTileCount[layer] > 0) return g.tiles[layer][0];
     return g.tiles[0][0];
+}
+
+bool AnyTilePresent(const GameState& g) {
+    for (int layer = 0; layer < std::clamp(g.layerCount, 0, MaxLayers); ++layer)
+        for (int slot = 0; slot < std::clamp(g.layerTileCount[layer], 0, MaxSlotsPerLayer); ++slot)
+            if (g.tiles[layer][slot].present == 1) return true;
+    return false;
 }
 
 // The "@2x" companion of `path`, decoded, when the ratio asks for more than one device pixel per
@@ -146,6 +159,22 @@ bool PrepareFacePicture(FacePicture& fp, const GameState& g, const Tileset& ts, 
     // must still be there (its header read), so a scaled screen reports the same failures.
     std::future<QImage> ahead = std::move(fp.ahead);
     if (std::exchange(fp.aheadKey, std::string()) != key || reuse) ahead = {};
+    // A board without tiles shows no face: a decode still running is left running for the next
+    // preparation (the deal's), and only the tileset's own picture is checked now.
+    if (!reuse && ahead.valid() && !AnyTilePresent(g) &&
+        ahead.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        if (!JpegDecoder().ReadParameters(g.tilesetImagePath)) {
+            fp.facePicture.reset();
+            host.ShowMessage(MsgCannotLoadImage, CaptionEmpty);
+            WriteErrorLog(LogTilesBitmapFirstAttempt);
+            return false;
+        }
+        fp.ahead = std::move(ahead);
+        fp.aheadKey = key;
+        pic.surface = QImage();
+        pic.width = pic.height = 0;
+        return true;
+    }
     if (!reuse) density = LoadDoubleDensity(pic, g.tilesetImagePath, ratio, &ahead) ? 2 : 1;
     if (!(reuse || (density == 2 ? JpegDecoder().ReadParameters(g.tilesetImagePath) : pic.LoadJpeg(g.tilesetImagePath))) ||
         int64_t{sw} * sh > MaxPicturePixels) {
@@ -186,23 +215,33 @@ bool PrepareFacePicture(FacePicture& fp, const GameState& g, const Tileset& ts, 
     return true;
 }
 
-std::future<QImage> DecodeDenseAlone(const char* path, double ratio, std::string& key) {
-    key.clear();
-    if (ratio <= 1.0 || path[0] == '\0') return {};
+std::future<void> DecodeDenseInTurn(const std::array<const char*, 2>& paths, double ratio,
+                                    const std::array<DecodeSlot, 2>& into) {
+    std::array<std::shared_ptr<std::promise<QImage>>, 2> promised;
+    std::array<std::string, 2> dense;
+    for (size_t i = 0; i < paths.size(); ++i) {
+        *into[i].decoded = {};
+        into[i].key->clear();
+        if (ratio <= 1.0 || paths[i][0] == '\0') continue;
+        promised[i] = std::make_shared<std::promise<QImage>>();
+        dense[i] = DoubleDensityPath(paths[i]);
+    }
+    if (!promised[0] && !promised[1]) return {};
     try {
-        std::future<QImage> decoded =
-            std::async(std::launch::async, [dense = DoubleDensityPath(path)] { return DecodeAlone(dense); });
-        key = PictureKey(path, ratio);
-        return decoded;
+        std::future<void> worker = std::async(std::launch::async, [promised, dense] {
+            for (size_t i = 0; i < promised.size(); ++i)
+                if (promised[i]) promised[i]->set_value(DecodeAlone(dense[i]));
+        });
+        for (size_t i = 0; i < paths.size(); ++i) {
+            if (!promised[i]) continue;
+            *into[i].decoded = promised[i]->get_future();
+            *into[i].key = PictureKey(paths[i], ratio);
+        }
+        return worker;
     } catch (const std::system_error&) {
-        // Without a thread to spare the picture is decoded when it is prepared.
+        // Without a thread to spare the pictures are decoded when they are prepared.
         return {};
     }
-}
-
-void DecodeDenseFacesAhead(FacePicture& fp, const char* path, double ratio) {
-    fp.ahead = {};
-    fp.ahead = DecodeDenseAlone(path, ratio, fp.aheadKey);
 }
 
 QPoint FaceSource(const FacePicture& fp, const Tileset& ts, int32_t face) {
@@ -226,11 +265,17 @@ std::future<QImage> DecodeDenseBackgroundAhead(const GameState& g, double ratio,
     try {
         return std::async(std::launch::async, [path = DoubleDensityPath(g.backgroundPath), w, h, ratio,
                                                decoded = std::move(decoded)]() mutable {
+            // The board-sized image is mapped while the picture is still decoding.
+            QImage target;
+            if (w > 0 && h > 0 && int64_t{w} * h <= MaxPicturePixels) {
+                target = QImage(w, h, QImage::Format_RGB32);
+                PopulateForWriting(target);
+            }
             QImage out = decoded.valid() ? decoded.get() : QImage();
             if (out.isNull()) out = DecodeAlone(path);
             if (out.isNull()) return out;
             if (w > 0 && h > 0 && (w != out.width() || h != out.height()) && int64_t{w} * h <= MaxPicturePixels)
-                out = Stretch(out, w, h, ratio);
+                out = Stretch(out, w, h, ratio, std::move(target));
             return out;
         });
     } catch (const std::system_error&) {

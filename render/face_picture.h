@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QSize>
 
+#include <array>
 #include <future>
 #include <memory>
 #include <string>
@@ -28,7 +29,7 @@ struct FacePicture {
     QImage source;
     int sourceDensity = 1;
     std::string sourceKey;  // PictureKey of the files `source` was decoded from
-    // The "@2x" picture DecodeDenseFacesAhead started decoding, and the PictureKey it was started for.
+    // The "@2x" picture DecodeDenseInTurn started decoding, and the PictureKey it was started for.
     std::future<QImage> ahead;
     std::string aheadKey;
 };
@@ -60,12 +61,6 @@ bool BackgroundIsPrepared(const Background& bg, const GameState& g, double ratio
 // Failure to load: "Cannotload image!" and the error-log line 28; false.
 bool PrepareFacePicture(FacePicture& fp, const GameState& g, const Tileset& ts, GameHost& host, double ratio = 1);
 
-// Starts decoding the "@2x" companion of the face picture at `path` on a thread of its own when
-// `ratio` will use it, so that the decode overlaps whatever the caller does before the first
-// preparation; PrepareFacePicture takes it when the files and the ratio are still the same. A
-// companion that does not decode there is decoded (and reported) by PrepareFacePicture as usual.
-void DecodeDenseFacesAhead(FacePicture& fp, const char* path, double ratio);
-
 // Top-left corner of a face's cell in the scaled picture, in logical pixels.
 QPoint FaceSource(const FacePicture& fp, const Tileset& ts, int32_t face);
 
@@ -83,14 +78,22 @@ bool PrepareBackground(Background& bg, const GameState& g, GameHost& host, QImag
 // on a thread of its own when `ratio` will use it, so that the work overlaps the preparation of the
 // face picture; no future otherwise. A companion
 // that does not decode there is left to PrepareBackground, which tries it again and reports as usual.
-// `decoded`, when given, is the companion already being decoded (by DecodeDenseAlone, for the same
+// `decoded`, when given, is the companion already being decoded (by DecodeDenseInTurn, for the same
 // files): the thread then only waits for it and stretches it.
 std::future<QImage> DecodeDenseBackgroundAhead(const GameState& g, double ratio, std::future<QImage> decoded = {});
 
-// Starts decoding the "@2x" companion of the picture at `path` on a thread of its own when `ratio`
-// will use it, with no log and no message; no future otherwise. `key` receives the PictureKey the
-// decode was started for (empty when none was started).
-std::future<QImage> DecodeDenseAlone(const char* path, double ratio, std::string& key);
+// Where DecodeDenseInTurn hands over one picture: its decode, and the PictureKey it was started for.
+struct DecodeSlot {
+    std::future<QImage>* decoded;
+    std::string* key;
+};
+
+// Decodes the "@2x" companions of `paths` one after the other on one thread of its own, when
+// `ratio` will use them; each of `into` receives the future of its picture (none for an empty path, or
+// when no thread could be started) and its key. The result is that thread, to be waited for
+// before the slots go away.
+std::future<void> DecodeDenseInTurn(const std::array<const char*, 2>& paths, double ratio,
+                                    const std::array<DecodeSlot, 2>& into);
 
 // Puts the prepared background (or black) back under the tiles.
 void RepaintBackground(Background& bg, const GameState& g, QImage& board);

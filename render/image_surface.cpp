@@ -1,12 +1,30 @@
 // Making blank surfaces and decoding JPEG pictures straight into them.
 #include "render/image_surface.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
 #include <cstdio>
 
 #include "render/image_log.h"
 #include "render/jpeg_decoder.h"
 
 namespace tarnwick {
+
+void PopulateForWriting(QImage& image) {
+#ifdef MADV_POPULATE_WRITE
+    if (image.isNull()) return;
+    // Only whole pages inside the pixels: the pages at either end may hold other data too.
+    const uintptr_t page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const uintptr_t begin = reinterpret_cast<uintptr_t>(image.bits());
+    const uintptr_t end = begin + static_cast<uintptr_t>(image.sizeInBytes());
+    const uintptr_t first = (begin + page - 1) / page * page, last = end / page * page;
+    if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
+#else
+    (void)image;
+#endif
+}
 
 bool ImageSurface::Create(int w, int h) {
     if (w <= 0 || h <= 0) {

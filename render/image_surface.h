@@ -11,6 +11,11 @@ namespace tarnwick {
 inline constexpr const char* LogNullSize = "null size .";
 inline constexpr const char* LogCannotCreateBitmap1 = "Cannot create compatible bitmap 1 (%d x %d)";
 
+// Maps every page of the image's pixels in one go, before they are written: a large new image
+// otherwise takes a page fault at the first write to each page, which costs several times more.
+// Nothing changes where the system cannot do this.
+void PopulateForWriting(QImage& image);
+
 class ImageSurface {
 public:
     ImageSurface() = default;

@@ -296,8 +296,7 @@ bool GameWindow::StartUp() {
         CopyPath(g_.backgroundPath, lists_.backgrounds.files[0].c_str());
     // On a scaled screen the large "@2x" face and background pictures decode on the other core
     // while the window is made and shown.
-    board_->Painter().DecodeFacesAhead(g_.tilesetImagePath, board_->devicePixelRatioF());
-    board_->Painter().DecodeBackgroundAhead(g_.backgroundPath, board_->devicePixelRatioF());
+    board_->Painter().DecodeAhead(g_.backgroundPath, g_.tilesetImagePath, board_->devicePixelRatioF());
 
     const QByteArray cwd = QDir::currentPath().toLocal8Bit().left(512);
     std::snprintf(g_.startDirectory, sizeof g_.startDirectory, "%s", cwd.constData());
@@ -313,7 +312,6 @@ bool GameWindow::StartUp() {
     else
         showMaximized();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-
     NewGame();
 
     SetDifficultyChecks(g_.difficulty);

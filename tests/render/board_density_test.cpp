@@ -265,55 +265,96 @@ TEST_F(Density, PicturesKeptFromBeforeTheDealFollowTheirFiles) {
 }
 
 TEST_F(Density, PicturesDecodedAheadFollowTheirFilesAndRatio) {
-    // The "@2x" faces and background start decoding before the first paint. Whatever happens in
-    // between (nothing, the companions rewritten, companions that do not decode, a window at another
-    // ratio), the frame and the reports must be those of a painter that decodes when it paints.
+    // The "@2x" background and faces start decoding before the first paint, and the background's
+    // stretch may start before it too; a first paint of a board without tiles (before the deal)
+    // may leave the faces decoding. Whatever happens in between (nothing, the companions
+    // rewritten, companions that do not decode, a window at another ratio), the frames and the
+    // reports must be those of a painter that decodes when it paints.
     const auto picture = [](int w, int h, std::array<uint8_t, 3> left, std::array<uint8_t, 3> right) {
         return testing::EncodeJpeg(testing::MakeBgr(w, h, [=](int x, int) { return x < w / 2 ? left : right; }), w, h);
     };
     enum class Change { None, CompanionsRewritten, CompanionsBroken, OtherRatio };
     const Change cases[] = {Change::None, Change::CompanionsRewritten, Change::CompanionsBroken, Change::OtherRatio};
-    AddTile(0, 200, 200, 48, 66, 3);
     testing::WriteFile("bk.b1", picture(64, 48, {200, 20, 20}, {20, 200, 200}));
     CopyPath(g.backgroundPath, "bk.b1");
+    const GameState bare = g;
+    AddTile(0, 200, 200, 48, 66, 3);
+    const GameState dealt = g;
+    // Both logs, as they stand now.
+    const auto logs = [] { return std::array{testing::ReadText("log.txt"), testing::ReadText("error.txt")}; };
+    struct Run {
+        QImage first, last;  // the frames of the first paint and of the paint after the deal
+        size_t messages = 0;
+        std::array<std::string, 2> logLines;  // written by this run
+    };
     for (const Change c : cases) {
-        SCOPED_TRACE(::testing::Message() << "change " << static_cast<int>(c));
-        const std::vector<uint8_t> broken{'n', 'o'};
-        const bool brokenCase = c == Change::CompanionsBroken;
-        testing::WriteFile("faces@2x.f1", brokenCase ? broken : picture(2048, 1536, {20, 200, 20}, {200, 20, 200}));
-        testing::WriteFile("bk@2x.b1", brokenCase ? broken : picture(128, 96, {20, 20, 255}, {20, 255, 20}));
-        BoardPainter ahead;
-        ahead.DecodeFacesAhead("faces.f1", 2);
-        ahead.DecodeBackgroundAhead("bk.b1", 2);
-        if (c == Change::CompanionsRewritten) {
-            testing::WriteFile("faces@2x.f1", picture(2048, 1536, {10, 10, 240}, {240, 10, 10}));
-            testing::WriteFile("bk@2x.b1", picture(160, 120, {255, 20, 20}, {20, 20, 20}));
+        for (const bool tilesAtFirstPaint : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << "change " << static_cast<int>(c) << ", tiles at the first paint "
+                                              << tilesAtFirstPaint);
+            const auto run = [&](bool ahead) {
+                const std::vector<uint8_t> broken{'n', 'o'};
+                const bool brokenCase = c == Change::CompanionsBroken;
+                testing::WriteFile("faces@2x.f1", brokenCase ? broken : picture(2048, 1536, {20, 200, 20}, {200, 20, 200}));
+                testing::WriteFile("bk@2x.b1", brokenCase ? broken : picture(128, 96, {20, 20, 255}, {20, 255, 20}));
+                BoardPainter painter;
+                if (ahead) painter.DecodeAhead("bk.b1", "faces.f1", 2);
+                if (c == Change::CompanionsRewritten) {
+                    testing::WriteFile("faces@2x.f1", picture(2048, 1536, {10, 10, 240}, {240, 10, 10}));
+                    testing::WriteFile("bk@2x.b1", picture(160, 120, {255, 20, 20}, {20, 20, 20}));
+                }
+                painter.SetDevicePixelRatio(c == Change::OtherRatio ? 1.5 : 2);
+                GameState state = tilesAtFirstPaint ? dealt : bare;
+                state.boardImageStale = 1;
+                if (ahead) painter.StartBackground(state);
+                const size_t messages = host.messages.size();
+                const auto before = logs();
+                Run r;
+                QImage w;
+                EXPECT_EQ(painter.Paint(state, host, ts, w), PaintResult::Board);
+                r.first = w;
+                state = dealt;
+                state.boardImageStale = 1;
+                EXPECT_EQ(painter.Paint(state, host, ts, w), PaintResult::Board);
+                r.last = w;
+                r.messages = host.messages.size() - messages;
+                const auto after = logs();
+                for (size_t i = 0; i < after.size(); ++i) r.logLines[i] = after[i].substr(before[i].size());
+                return r;
+            };
+            const Run ahead = run(true), plain = run(false);
+            EXPECT_TRUE(ahead.first == plain.first);
+            EXPECT_TRUE(ahead.last == plain.last);
+            EXPECT_EQ(ahead.messages, plain.messages);
+            EXPECT_EQ(ahead.logLines, plain.logLines);
         }
-        const double ratio = c == Change::OtherRatio ? 1.5 : 2;
-        ahead.SetDevicePixelRatio(ratio);
-        const size_t messages = host.messages.size();
-        // Both logs, as they stand before each painter paints.
-        const auto logs = [] { return std::array{testing::ReadText("log.txt"), testing::ReadText("error.txt")}; };
-        const auto logBefore = logs();
-        GameState copy = g;
-        copy.boardImageStale = 1;
-        QImage w;
-        ASSERT_EQ(ahead.Paint(copy, host, ts, w), PaintResult::Board);
-        const auto logAhead = logs();
-
-        BoardPainter fresh;
-        fresh.SetDevicePixelRatio(ratio);
-        GameState other = g;
-        other.boardImageStale = 1;
-        QImage fw;
-        ASSERT_EQ(fresh.Paint(other, host, ts, fw), PaintResult::Board);
-        EXPECT_TRUE(w == fw);
-        EXPECT_EQ(host.messages.size(), messages);
-        // The same lines, or none, written by both.
-        const auto logAfter = logs();
-        for (size_t i = 0; i < logAfter.size(); ++i)
-            EXPECT_EQ(logAhead[i].substr(logBefore[i].size()), logAfter[i].substr(logAhead[i].size())) << i;
     }
+}
+
+TEST_F(Density, FailedRebuildKeepsTheFrameShownAndSuccessfulOneDrawsInPlace) {
+    // The window's frame shares the board image. A rebuild whose background fails leaves that
+    // frame as it was; one that succeeds draws into the board image the window let go of.
+    testing::WriteFile("bk.b1", testing::EncodeJpeg(testing::MakeBgr(64, 48, [](int, int) {
+                                                        return std::array<uint8_t, 3>{30, 60, 90};
+                                                    }),
+                                                    64, 48));
+    CopyPath(g.backgroundPath, "bk.b1");
+    AddTile(0, 200, 200, 48, 66, 3);
+    painter.SetDevicePixelRatio(2);
+    ASSERT_EQ(Paint(), PaintResult::Board);
+    const QImage shown = window.copy();
+    const uchar* pixels = Board().constBits();
+
+    CopyPath(g.backgroundPath, "missing.b1");
+    g.boardImageStale = 1;
+    EXPECT_EQ(Paint(), PaintResult::Stopped);
+    EXPECT_TRUE(window == shown);
+    EXPECT_EQ(window.constBits(), pixels);
+
+    CopyPath(g.backgroundPath, "bk.b1");
+    g.boardImageStale = 1;
+    ASSERT_EQ(Paint(), PaintResult::Board);
+    EXPECT_EQ(Board().constBits(), pixels);
+    EXPECT_TRUE(window == shown);
 }
 
 TEST_F(Density, ChangingTheRatioRemakesBoardAndPicturesAndHoverLabelFollows) {

@@ -171,5 +171,17 @@ TEST_F(ImageLoading, FailuresAppendToTheLogWithoutSeparators) {
     EXPECT_EQ(ReadText("error.txt"), "28. Cannot load tiles bitmap on first attempt!x\n");
 }
 
+TEST(PopulateForWriting, KeepsEveryPixelAndTakesAnyImage) {
+    // Large enough for whole pages inside, small, and none: the pixels written before stay.
+    for (const QSize size : {QSize(1500, 700), QSize(3, 2), QSize()}) {
+        QImage image(size, QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x % 251, y % 241, (x + y) % 239));
+        const QImage before = image.copy();
+        PopulateForWriting(image);
+        EXPECT_TRUE(image == before) << size.width();
+    }
+}
+
 }  // namespace
 }  // namespace tarnwick
