@@ -9,10 +9,12 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <exception>
 #include <string>
 #include <system_error>
 #include <utility>
 
+#include "board/layout.h"
 #include "render/image_log.h"
 #include "render/jpeg_decoder.h"
 #include "render/picture_density.h"
@@ -123,6 +125,71 @@ QImage DecodeAlone(const std::string& path) {
     return out;
 }
 
+// The faces lie in the top-left 1024 x 768 pixels of the picture (2048 x 1536 of an "@2x" one);
+// what a smaller picture lacks is black.
+QImage FaceArea(const QImage& picture, int density) {
+    const int fw = DesignWidth * density, fh = DesignHeight * density;
+    if (picture.width() == fw && picture.height() == fh) return picture;  // shared, not copied
+    if (picture.width() >= fw && picture.height() >= fh) return picture.copy(0, 0, fw, fh);
+    QImage faces(fw, fh, QImage::Format_RGB32);
+    faces.fill(Qt::black);
+    CopyOnto(faces, picture);
+    return faces;
+}
+
+// The face area scaled to `size` device pixels: none for an empty size, itself at its own size.
+QImage ScaleFaceArea(const QImage& faces, QSize size, double ratio) {
+    if (size.isEmpty() || faces.isNull()) return QImage();
+    if (size == faces.size()) return faces;
+    return Stretch(faces, size.width(), size.height(), ratio);
+}
+
+// The device size the face picture is scaled to for the tiles of `g` and the faces of `ts`, and the
+// logical scale factors.
+QSize FaceScale(const GameState& g, const Tileset& ts, double ratio, float& scaleX, float& scaleY) {
+    const TileSlot& first = MeasureTile(g);
+    const TilesetEntry& face = ts.entries[1];
+    scaleX = Scale(first.width, face.srcWidth);
+    scaleY = Scale(first.height, face.srcHeight);
+    return {DevicePx(ratio, ScaledLength(scaleX, DesignWidth)), DevicePx(ratio, ScaledLength(scaleY, DesignHeight))};
+}
+
+// The size the face picture will be scaled to once the layout at g.layoutPath is dealt on this
+// board with the tileset at g.tilesetPath, read as the deal reads them; empty when either does not
+// read. Nothing is reported: the deal reports its own failures.
+QSize DealtFaceSize(const GameState& g, double ratio) {
+    auto dealt = std::make_unique<GameState>(g);
+    auto faces = std::make_unique<Tileset>();
+    NullHost quiet;
+    if (!LoadLayout(*dealt, quiet, g.layoutPath) || !ReadTilesetFile(*faces, quiet, g.tilesetPath)) return {};
+    SortLayerTiles(*dealt);
+    float scaleX = 0, scaleY = 0;
+    const QSize size = FaceScale(*dealt, *faces, ratio, scaleX, scaleY);
+    return int64_t{size.width()} * size.height() <= MaxPicturePixels ? size : QSize();
+}
+
+// On a thread of its own: waits for the "@2x" picture `decoded`, takes its face area and scales
+// that to `size` (nothing when empty). The decoded picture is lost only when no thread starts.
+std::future<ScaledFaces> ScaleFacesAhead(std::future<QImage> decoded, QSize size, double ratio) {
+    auto work = [decoded = std::move(decoded), size, ratio]() mutable {
+        ScaledFaces out;
+        try {
+            const QImage picture = decoded.get();
+            if (picture.isNull()) return out;
+            out.faces = FaceArea(picture, 2);
+            out.scaled = ScaleFaceArea(out.faces, size, ratio);
+        } catch (const std::exception&) {
+            out = ScaledFaces{};
+        }
+        return out;
+    };
+    try {
+        return std::async(std::launch::async, std::move(work));
+    } catch (const std::system_error&) {
+        return {};
+    }
+}
+
 }  // namespace
 
 std::string PictureKey(const char* path, double ratio) {
@@ -138,16 +205,12 @@ bool BackgroundIsPrepared(const Background& bg, const GameState& g, double ratio
 }
 
 bool PrepareFacePicture(FacePicture& fp, const GameState& g, const Tileset& ts, GameHost& host, double ratio) {
-    const TileSlot& first = MeasureTile(g);
-    const TilesetEntry& face = ts.entries[1];
-    fp.scaleX = Scale(first.width, face.srcWidth);
-    fp.scaleY = Scale(first.height, face.srcHeight);
+    const QSize scaled = FaceScale(g, ts, ratio, fp.scaleX, fp.scaleY);
     fp.ratio = ratio;
 
     fp.facePicture = std::make_unique<ImageSurface>();
     ImageSurface& pic = *fp.facePicture;
-    const int sw = DevicePx(ratio, ScaledLength(fp.scaleX, DesignWidth));
-    const int sh = DevicePx(ratio, ScaledLength(fp.scaleY, DesignHeight));
+    const int sw = scaled.width(), sh = scaled.height();
     // The face area decoded by an earlier call, when the files have not changed since.
     const std::string key = PictureKey(g.tilesetImagePath, ratio);
     QImage faces = std::exchange(fp.source, QImage());
@@ -158,24 +221,32 @@ bool PrepareFacePicture(FacePicture& fp, const GameState& g, const Tileset& ts, 
     // Otherwise the "@2x" picture when the screen wants it and it loads; the tileset's own picture
     // must still be there (its header read), so a scaled screen reports the same failures.
     std::future<QImage> ahead = std::move(fp.ahead);
-    if (std::exchange(fp.aheadKey, std::string()) != key || reuse) ahead = {};
-    // A board without tiles shows no face: a decode still running is left running for the next
-    // preparation (the deal's), and only the tileset's own picture is checked now.
-    if (!reuse && ahead.valid() && !AnyTilePresent(g) &&
-        ahead.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    std::future<ScaledFaces> scaledAhead = std::move(fp.scaledAhead);
+    if (std::exchange(fp.aheadKey, std::string()) != key || reuse) {
+        ahead = {};
+        scaledAhead = {};
+    }
+    // A board without tiles shows no face: the "@2x" picture still decoding is left to a thread of
+    // its own, which also scales it to the size the first deal's tiles will ask for, and only the
+    // tileset's own picture is checked now.
+    if (!reuse && ahead.valid() && !AnyTilePresent(g)) {
         if (!JpegDecoder().ReadParameters(g.tilesetImagePath)) {
             fp.facePicture.reset();
             host.ShowMessage(MsgCannotLoadImage, CaptionEmpty);
             WriteErrorLog(LogTilesBitmapFirstAttempt);
             return false;
         }
-        fp.ahead = std::move(ahead);
         fp.aheadKey = key;
+        fp.scaledAhead = ScaleFacesAhead(std::move(ahead), DealtFaceSize(g, ratio), ratio);
         pic.surface = QImage();
         pic.width = pic.height = 0;
         return true;
     }
-    if (!reuse) density = LoadDoubleDensity(pic, g.tilesetImagePath, ratio, &ahead) ? 2 : 1;
+    ScaledFaces taken;
+    if (!reuse && scaledAhead.valid()) taken = scaledAhead.get();
+    const bool takenFaces = !taken.faces.isNull();
+    if (takenFaces) density = 2;
+    if (!reuse && !takenFaces) density = LoadDoubleDensity(pic, g.tilesetImagePath, ratio, &ahead) ? 2 : 1;
     if (!(reuse || (density == 2 ? JpegDecoder().ReadParameters(g.tilesetImagePath) : pic.LoadJpeg(g.tilesetImagePath))) ||
         int64_t{sw} * sh > MaxPicturePixels) {
         fp.facePicture.reset();
@@ -183,33 +254,18 @@ bool PrepareFacePicture(FacePicture& fp, const GameState& g, const Tileset& ts, 
         WriteErrorLog(LogTilesBitmapFirstAttempt);
         return false;
     }
-    // The faces lie in the top-left 1024 x 768 pixels (2048 x 1536 of an "@2x" picture); what a
-    // smaller picture lacks is black.
-    const int fw = DesignWidth * density, fh = DesignHeight * density;
-
-    if (reuse) {
-    } else if (pic.width == fw && pic.height == fh) {
-        faces = pic.surface;  // exactly the face area: shared, not copied
-    } else if (pic.width >= fw && pic.height >= fh) {
-        faces = pic.surface.copy(0, 0, fw, fh);
-    } else {
-        faces = QImage(fw, fh, QImage::Format_RGB32);
-        faces.fill(Qt::black);
-        CopyOnto(faces, pic.surface);
-    }
+    if (takenFaces)
+        faces = taken.faces;
+    else if (!reuse)
+        faces = FaceArea(pic.surface, density);
     // Before the first deal the tiles are not measured yet: the deal scales the faces again.
     if (g.gameStarted != 1) {
         fp.source = faces;
         fp.sourceDensity = density;
         fp.sourceKey = key;
     }
-    if (sw <= 0 || sh <= 0) {
-        pic.surface = QImage();
-    } else if (sw == fw && sh == fh) {
-        pic.surface = faces;
-    } else {
-        pic.surface = Stretch(faces, sw, sh, ratio);
-    }
+    pic.surface = takenFaces && taken.scaled.size() == scaled && !scaled.isEmpty() ? taken.scaled
+                                                                                  : ScaleFaceArea(faces, scaled, ratio);
     pic.width = pic.surface.width();
     pic.height = pic.surface.height();
     return true;
@@ -229,8 +285,18 @@ std::future<void> DecodeDenseInTurn(const std::array<const char*, 2>& paths, dou
     if (!promised[0] && !promised[1]) return {};
     try {
         std::future<void> worker = std::async(std::launch::async, [promised, dense] {
-            for (size_t i = 0; i < promised.size(); ++i)
-                if (promised[i]) promised[i]->set_value(DecodeAlone(dense[i]));
+            for (size_t i = 0; i < promised.size(); ++i) {
+                if (!promised[i]) continue;
+                // A picture this thread cannot decode (even for want of memory) is left to the
+                // preparation, which decodes and reports it as usual.
+                QImage decoded;
+                try {
+                    decoded = DecodeAlone(dense[i]);
+                } catch (const std::exception&) {
+                    decoded = QImage();
+                }
+                promised[i]->set_value(std::move(decoded));
+            }
         });
         for (size_t i = 0; i < paths.size(); ++i) {
             if (!promised[i]) continue;

@@ -18,6 +18,13 @@
 
 namespace tarnwick {
 
+// An "@2x" face picture prepared on a thread of its own: its face area (null when it did not
+// decode) and that area scaled to the size the first deal was expected to ask for (null when none).
+struct ScaledFaces {
+    QImage faces;
+    QImage scaled;
+};
+
 // The picture half of a tileset: filled when the painter rebuilds its pictures.
 struct FacePicture {
     std::unique_ptr<ImageSurface> facePicture;  // faces scaled so that a cell is a board tile, in device pixels
@@ -32,6 +39,8 @@ struct FacePicture {
     // The "@2x" picture DecodeDenseInTurn started decoding, and the PictureKey it was started for.
     std::future<QImage> ahead;
     std::string aheadKey;
+    // Made from `ahead` (and for the same key) by a preparation for a board without tiles.
+    std::future<ScaledFaces> scaledAhead;
 };
 
 struct Background {

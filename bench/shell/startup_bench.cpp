@@ -6,16 +6,23 @@
 //   shell_startup_bench --once-silent  the same with the sound switched off (no "newgame.wav" wait)
 //   shell_startup_bench --compare-ratios [N]  N silent starts (default 7) each at device pixel
 //                                    ratio 1 and 2 (QT_SCALE_FACTOR), taken in turn in one run, each
-//                                    in a child process on an off-screen screen of 1280 x 1024
+//                                    a program started afresh on an off-screen screen of 1280 x 1024
 //                                    logical pixels (so the board is 1024 x 768 logical pixels at
 //                                    both ratios, 4 x the device pixels at 2): prints the medians of
-//                                    the wall time and of the process's CPU time (all threads) from
-//                                    window creation to the first dealt frame, and ratio 2 over 1
+//                                    the wall time from the program's launch (as the player starts
+//                                    the game: loading the libraries, the application, the window)
+//                                    and from window creation, and of the process's CPU time (all
+//                                    threads) from window creation, to the first dealt frame, with
+//                                    ratio 2 over 1. Each start gets its own fresh copy of the data,
+//                                    made before it is launched.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -34,18 +41,25 @@
 #include "shell/game_window.h"
 #include "shell/wiring.h"
 
+extern char** environ;
+
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 namespace {
 
 // The bundled data copied into a fresh working directory, as the staged game has it.
-fs::path StageData() {
-    const fs::path dir = fs::temp_directory_path() / ("tarnwick_startup_" + std::to_string(::getpid()));
+fs::path StageData(const std::string& name = std::to_string(::getpid())) {
+    const fs::path dir = fs::temp_directory_path() / ("tarnwick_startup_" + name);
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::copy(TARNWICK_GAME_DATA, dir, fs::copy_options::recursive);
     return dir;
+}
+
+// Nanoseconds on the steady clock, the same in every process of this machine.
+long long SteadyNs(Clock::time_point t) {
+    return static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count());
 }
 
 // CPU time of the whole process (every thread) so far, in milliseconds.
@@ -56,10 +70,12 @@ double ProcessCpuMs() {
 }
 
 struct StartFigures {
+    double launchMs = 0;  // the program's launch to the first dealt frame (--compare-ratios only)
     double wallMs = 0;  // window creation to the first dealt frame
     double cpuMs = 0;   // CPU time of the process over the same stretch
     double ratio = 0;   // device pixel ratio the board was composed at
     int boardWidth = 0, boardHeight = 0;  // logical pixels
+    long long frameNs = 0;  // when the first dealt frame was there, SteadyNs
 };
 
 // Runs the start-up; true when the first frame showed a dealt board.
@@ -71,7 +87,9 @@ bool StartOnce(bool sound, StartFigures* f = nullptr) {
     if (!sound) g->soundOn = 0;
     const bool ok = w.StartUp() && g->gameStarted == 1 && w.Board()->LastPaint() == tarnwick::PaintResult::Board;
     if (f) {
-        f->wallMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        const auto t1 = Clock::now();
+        f->frameNs = SteadyNs(t1);
+        f->wallMs = std::chrono::duration<double, std::milli>(t1 - t0).count();
         f->cpuMs = ProcessCpuMs() - cpu0;
         f->ratio = w.Board()->Painter().DevicePixelRatio();
         f->boardWidth = g->boardWidth;
@@ -96,10 +114,60 @@ std::string ScreenConfig(int ratio) {
     return file.string();
 }
 
-// Starts this program with --once-silent at each ratio in turn and compares the medians of the
-// wall and CPU time from window creation to the first dealt frame.
+// Launches this program with --once-silent in `dir` at `ratio` and reads its figures; the launch
+// is timed from just before the new process is made.
+bool LaunchOnce(const char* self, const std::string& config, int ratio, const fs::path& dir, StartFigures& f,
+                std::string& line) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0 && std::strncmp(*e, "QT_SCALE_FACTOR=", 16) != 0)
+            env.emplace_back(*e);
+    env.push_back("QT_QPA_PLATFORM=offscreen:configfile=" + config);
+    env.push_back("QT_SCALE_FACTOR=" + std::to_string(ratio));
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string program = self, mode = "--once-silent", where = dir.string();
+    char* argv[] = {program.data(), mode.data(), where.data(), nullptr};
+
+    int out[2];
+    if (::pipe(out) != 0) return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const long long launchNs = SteadyNs(Clock::now());
+    const int spawned = ::posix_spawn(&pid, self, &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    char buffer[512] = {};
+    size_t used = 0;
+    for (ssize_t n; spawned == 0 && used + 1 < sizeof buffer &&
+                    (n = ::read(out[0], buffer + used, sizeof buffer - 1 - used)) > 0;)
+        used += static_cast<size_t>(n);
+    ::close(out[0]);
+    int status = 1;
+    if (spawned == 0) ::waitpid(pid, &status, 0);
+    line = buffer;
+    const char* at = std::strstr(buffer, "yes, ");
+    double entry = 0;
+    if (spawned != 0 || status != 0 || !at ||
+        std::sscanf(at,
+                    "yes, %lf ms from program entry (%lf ms, CPU %lf ms from window creation), ratio %lf, "
+                    "board %d x %d, peak memory %*f MB, frame at %lld ns",
+                    &entry, &f.wallMs, &f.cpuMs, &f.ratio, &f.boardWidth, &f.boardHeight, &f.frameNs) != 7)
+        return false;
+    f.launchMs = static_cast<double>(f.frameNs - launchNs) / 1e6;
+    return true;
+}
+
+// Launches this program with --once-silent at each ratio in turn and compares the medians of the
+// wall time from the launch and from window creation, and of the CPU time from window creation,
+// to the first dealt frame.
 int CompareRatios(const char* self, int runs) {
-    std::vector<double> wall[2], cpu[2];
+    std::vector<double> launch[2], wall[2], cpu[2];
     // The logical board size: the window snapped to the design size at every start (its frame, in
     // logical pixels, may differ by a pixel or two between the ratios).
     int board[2] = {0, 0};
@@ -107,32 +175,20 @@ int CompareRatios(const char* self, int runs) {
     int rc = 0;
     for (int i = 0; i < runs && rc == 0; ++i) {
         for (int r = 0; r < 2 && rc == 0; ++r) {
-            const std::string command = "QT_QPA_PLATFORM='offscreen:configfile=" + config[r] + "' QT_SCALE_FACTOR=" +
-                                        (r ? "2" : "1") + " '" + self + "' --once-silent";
-            FILE* out = ::popen(command.c_str(), "r");
-            if (!out) {
-                rc = 1;
-                break;
-            }
-            char line[512] = {};
+            const fs::path dir = StageData(std::to_string(::getpid()) + "_run");
             StartFigures f;
-            double entry = 0;
-            const bool read = std::fgets(line, sizeof line, out) != nullptr;
-            const int status = ::pclose(out);
-            const char* at = std::strstr(line, "yes, ");
-            if (!read || status != 0 || !at ||
-                std::sscanf(at,
-                            "yes, %lf ms from program entry (%lf ms, CPU %lf ms from window creation), ratio %lf, "
-                            "board %d x %d",
-                            &entry, &f.wallMs, &f.cpuMs, &f.ratio, &f.boardWidth, &f.boardHeight) != 6 ||
-                f.ratio != (r ? 2.0 : 1.0) || f.boardWidth < 1000 ||
+            std::string line;
+            const bool ok = LaunchOnce(self, config[r], r + 1, dir, f, line);
+            fs::remove_all(dir);
+            if (!ok || f.ratio != (r ? 2.0 : 1.0) || f.boardWidth < 1000 ||
                 (board[0] > 0 && (std::abs(f.boardWidth - board[0]) > 4 || std::abs(f.boardHeight - board[1]) > 4))) {
-                std::fprintf(stderr, "start at ratio %d failed or composed another board: %s\n", r + 1, line);
+                std::fprintf(stderr, "start at ratio %d failed or composed another board: %s\n", r + 1, line.c_str());
                 rc = 1;
                 break;
             }
             board[0] = f.boardWidth;
             board[1] = f.boardHeight;
+            launch[r].push_back(f.launchMs);
             wall[r].push_back(f.wallMs);
             cpu[r].push_back(f.cpuMs);
         }
@@ -141,12 +197,13 @@ int CompareRatios(const char* self, int runs) {
     if (rc != 0) return rc;
     const auto line = [runs, &board](const char* what, const std::vector<double>* v) {
         const double one = Median(v[0]), two = Median(v[1]);
-        std::printf("start to first dealt frame (%s), board %d x %d, median of %d starts each: ratio 1 %.1f ms, "
+        std::printf("%s to the first dealt frame, board %d x %d, median of %d starts each: ratio 1 %.1f ms, "
                     "ratio 2 %.1f ms, ratio 2 / ratio 1 = %.2f\n",
                     what, board[0], board[1], runs, one, two, one > 0 ? two / one : 0.0);
     };
-    line("wall", wall);
-    line("CPU", cpu);
+    line("launch (wall)", launch);
+    line("window creation (wall)", wall);
+    line("window creation (CPU)", cpu);
     return 0;
 }
 
@@ -170,7 +227,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("tarnwick");
     tarnwick::wiring::InitResources();
     const fs::path old = fs::current_path();
-    const fs::path dir = StageData();
+    // A directory given after --once-silent is already staged (and removed) by the caller.
+    const bool given = once && argc > 2;
+    const fs::path dir = given ? fs::path(argv[2]) : StageData();
     fs::current_path(dir);
     int rc = 0;
     if (once) {
@@ -180,9 +239,9 @@ int main(int argc, char** argv) {
         rusage ru{};
         getrusage(RUSAGE_SELF, &ru);
         std::printf("first dealt frame: %s, %.1f ms from program entry (%.1f ms, CPU %.1f ms from window creation), "
-                    "ratio %.2f, board %d x %d, peak memory %.1f MB\n",
+                    "ratio %.2f, board %d x %d, peak memory %.1f MB, frame at %lld ns\n",
                     ok ? "yes" : "NO", totalMs, f.wallMs, f.cpuMs, f.ratio, f.boardWidth, f.boardHeight,
-                    static_cast<double>(ru.ru_maxrss) / 1024.0);
+                    static_cast<double>(ru.ru_maxrss) / 1024.0, f.frameNs);
         std::fflush(stdout);
         rc = ok ? 0 : 1;
     } else {
@@ -191,6 +250,6 @@ int main(int argc, char** argv) {
         benchmark::Shutdown();
     }
     fs::current_path(old);
-    fs::remove_all(dir);
+    if (!given) fs::remove_all(dir);
     return rc;
 }
