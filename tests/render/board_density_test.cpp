@@ -2,6 +2,7 @@
 // on the doubled device rectangle, raster results hold per device pixel, slanted side edges step one
 // device pixel at a time, and "@2x" pictures are drawn instead of the stretched 1 x ones.
 #include <array>
+#include <fstream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -267,19 +268,39 @@ TEST_F(Density, PicturesKeptFromBeforeTheDealFollowTheirFiles) {
 TEST_F(Density, PicturesDecodedAheadFollowTheirFilesAndRatio) {
     // The "@2x" background and faces start decoding before the first paint, and the background's
     // stretch may start before it too; a first paint of a board without tiles (before the deal)
-    // may leave the faces decoding. Whatever happens in between (nothing, the companions
-    // rewritten, companions that do not decode, a window at another ratio), the frames and the
-    // reports must be those of a painter that decodes when it paints.
+    // leaves the faces to a thread that scales them for the tiles the deal is expected to lay.
+    // Whatever happens in between (nothing, the companions rewritten, companions that do not
+    // decode, a window at another ratio, a layout with other tiles), the frames and the reports
+    // must be those of a painter that decodes when it paints.
     const auto picture = [](int w, int h, std::array<uint8_t, 3> left, std::array<uint8_t, 3> right) {
         return testing::EncodeJpeg(testing::MakeBgr(w, h, [=](int x, int) { return x < w / 2 ? left : right; }), w, h);
     };
-    enum class Change { None, CompanionsRewritten, CompanionsBroken, OtherRatio };
-    const Change cases[] = {Change::None, Change::CompanionsRewritten, Change::CompanionsBroken, Change::OtherRatio};
+    // Faces that differ from pixel to pixel, so that a picture scaled to another size shows.
+    const auto gradient = [](int shift) {
+        return testing::EncodeJpeg(testing::MakeBgr(2048, 1536, [shift](int x, int y) {
+                                       return std::array<uint8_t, 3>{uint8_t(x / 3 + shift), uint8_t(y / 2), uint8_t((x + y) / 7)};
+                                   }),
+                                   2048, 1536);
+    };
+    // Two tiles of 48 x 66 pixels on a 1024 x 768 board (40 x 55 once rewritten); faces of 64 x 88.
+    const auto writeLayout = [](int w, int h) {
+        std::ofstream("two.lev", std::ios::binary)
+            << "Two tiles\n0 2\n1 2 0 0\n1 2 0 0\n1 2 0 0\n100 100 100\n0 128 96 " << w << " " << h << "\n0 512 96 "
+            << w << " " << h << "\n";
+    };
+    std::ofstream("two.til", std::ios::binary) << "Two faces\n0 0 64 88 Rose\n64 0 64 88 Lily\n";
+    enum class Change { None, CompanionsRewritten, CompanionsBroken, OtherRatio, OtherTiles };
+    const Change cases[] = {Change::None, Change::CompanionsRewritten, Change::CompanionsBroken, Change::OtherRatio,
+                            Change::OtherTiles};
     testing::WriteFile("bk.b1", picture(64, 48, {200, 20, 20}, {20, 200, 200}));
     CopyPath(g.backgroundPath, "bk.b1");
+    CopyPath(g.layoutPath, "two.lev");
+    CopyPath(g.tilesetPath, "two.til");
     const GameState bare = g;
-    AddTile(0, 200, 200, 48, 66, 3);
-    const GameState dealt = g;
+    AddTile(0, 128, 96, 48, 66, 0);
+    AddTile(0, 512, 96, 48, 66, 1);
+    GameState dealt = g;
+    dealt.gameStarted = 1;  // the rebuild reads the layout and the tileset again
     // Both logs, as they stand now.
     const auto logs = [] { return std::array{testing::ReadText("log.txt"), testing::ReadText("error.txt")}; };
     struct Run {
@@ -294,12 +315,13 @@ TEST_F(Density, PicturesDecodedAheadFollowTheirFilesAndRatio) {
             const auto run = [&](bool ahead) {
                 const std::vector<uint8_t> broken{'n', 'o'};
                 const bool brokenCase = c == Change::CompanionsBroken;
-                testing::WriteFile("faces@2x.f1", brokenCase ? broken : picture(2048, 1536, {20, 200, 20}, {200, 20, 200}));
+                testing::WriteFile("faces@2x.f1", brokenCase ? broken : gradient(0));
                 testing::WriteFile("bk@2x.b1", brokenCase ? broken : picture(128, 96, {20, 20, 255}, {20, 255, 20}));
+                writeLayout(48, 66);
                 BoardPainter painter;
                 if (ahead) painter.DecodeAhead("bk.b1", "faces.f1", 2);
                 if (c == Change::CompanionsRewritten) {
-                    testing::WriteFile("faces@2x.f1", picture(2048, 1536, {10, 10, 240}, {240, 10, 10}));
+                    testing::WriteFile("faces@2x.f1", gradient(90));
                     testing::WriteFile("bk@2x.b1", picture(160, 120, {255, 20, 20}, {20, 20, 20}));
                 }
                 painter.SetDevicePixelRatio(c == Change::OtherRatio ? 1.5 : 2);
@@ -312,6 +334,7 @@ TEST_F(Density, PicturesDecodedAheadFollowTheirFilesAndRatio) {
                 QImage w;
                 EXPECT_EQ(painter.Paint(state, host, ts, w), PaintResult::Board);
                 r.first = w;
+                if (c == Change::OtherTiles) writeLayout(40, 55);
                 state = dealt;
                 state.boardImageStale = 1;
                 EXPECT_EQ(painter.Paint(state, host, ts, w), PaintResult::Board);
