@@ -294,7 +294,7 @@ bool GameWindow::StartUp() {
     }
     if (g_.backgroundPath[0] == '\0' && lists_.backgrounds.Count() > 0)
         CopyPath(g_.backgroundPath, lists_.backgrounds.files[0].c_str());
-    // On a scaled screen the large "@2x" face and background pictures decode on the other core
+    // On a scaled screen the large "@2x" background and face pictures decode on another core
     // while the window is made and shown.
     board_->Painter().DecodeAhead(g_.backgroundPath, g_.tilesetImagePath, board_->devicePixelRatioF());
 
@@ -312,6 +312,7 @@ bool GameWindow::StartUp() {
     else
         showMaximized();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
     NewGame();
 
     SetDifficultyChecks(g_.difficulty);
