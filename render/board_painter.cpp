@@ -139,7 +139,7 @@ QPoint Centre(const QRect& r) { return {r.x() + r.width() / 2, r.y() + r.height(
 }  // namespace
 
 BoardPainter::BoardPainter() = default;
-BoardPainter::~BoardPainter() = default;
+BoardPainter::~BoardPainter() { StopDecodingAhead(); }
 
 void BoardPainter::Release() {
     board_ = QImage();
@@ -148,8 +148,7 @@ void BoardPainter::Release() {
     sideRatio_ = 0;
     if (backgroundAhead_.valid()) backgroundAhead_.wait();
     backgroundAhead_ = {};
-    if (aheadWorker_.valid()) aheadWorker_.wait();
-    aheadWorker_ = {};
+    StopDecodingAhead();
     backgroundDecoded_ = {};
     backgroundDecodedKey_.clear();
     faces_ = FacePicture{};
@@ -159,9 +158,17 @@ void BoardPainter::Release() {
 }
 
 void BoardPainter::DecodeAhead(const char* backgroundPath, const char* tilesetImagePath, double ratio) {
-    if (aheadWorker_.valid()) aheadWorker_.wait();
+    StopDecodingAhead();
+    stretchOrder_ = std::make_shared<StretchOrder>();
     const std::array<DecodeSlot, 2> into{{{&backgroundDecoded_, &backgroundDecodedKey_}, {&faces_.ahead, &faces_.aheadKey}}};
-    aheadWorker_ = DecodeDenseInTurn({backgroundPath, tilesetImagePath}, ratio, into);
+    aheadWorker_ = DecodeDenseInTurn({backgroundPath, tilesetImagePath}, ratio, into, stretchOrder_);
+}
+
+void BoardPainter::StopDecodingAhead() {
+    if (stretchOrder_) stretchOrder_->GiveUp();
+    if (aheadWorker_.valid()) aheadWorker_.wait();
+    aheadWorker_ = {};
+    stretchOrder_.reset();
 }
 
 void BoardPainter::SetDevicePixelRatio(double ratio) { ratio_ = ratio >= 1.0 && ratio <= 8.0 ? ratio : 1.0; }
@@ -225,14 +232,28 @@ void BoardPainter::StartBackground(const GameState& g) {
     if (!setupPending_ || backgroundAhead_.valid() || ratio_ <= 1.0 || g.backgroundPath[0] == '\0' ||
         !HasRegularFile(DoubleDensityPath(g.backgroundPath)))
         return;
-    // A decode started when the window was made is taken when it is for these files.
+    // A decode started when the window was made is taken when it is for these files: the thread
+    // that decodes it stretches it too, unless it has moved on.
     std::future<QImage> decoded = std::move(backgroundDecoded_);
-    if (std::exchange(backgroundDecodedKey_, std::string()) != PictureKey(g.backgroundPath, ratio_)) decoded = {};
+    const bool same = std::exchange(backgroundDecodedKey_, std::string()) == PictureKey(g.backgroundPath, ratio_);
+    std::shared_ptr<StretchOrder> order = same ? stretchOrder_ : nullptr;
+    if (order) backgroundAhead_ = order->Place(DevicePx(ratio_, g.boardWidth), DevicePx(ratio_, g.boardHeight));
+    if (backgroundAhead_.valid()) return;
+    if (stretchOrder_) stretchOrder_->GiveUp();
+    if (!same) decoded = {};
     backgroundAhead_ = DecodeDenseBackgroundAhead(g, ratio_, std::move(decoded));
 }
 
 bool BoardPainter::SetUp(GameState& g, GameHost& host) {
     setupPending_ = false;
+    // A set-up that does not ask the thread decoding ahead to stretch the background lets it go on
+    // to the faces at once.
+    struct Release {
+        const std::shared_ptr<StretchOrder>& order;
+        ~Release() {
+            if (order) order->GiveUp();
+        }
+    } release{stretchOrder_};
     if (!EnsureBoardSurface(g)) {
         host.ShowMessage(MsgCannotCreateImage, CaptionFatalError);
         WriteErrorLog(LogCreatingCompatibleBitmap);

@@ -90,6 +90,7 @@ public:
 
 private:
     bool SetUp(GameState& g, GameHost& host);
+    void StopDecodingAhead();
     void LoadSideTexture();
     bool EnsureBoardSurface(const GameState& g);
     void TakeSpareBoard(const GameState& g);
@@ -114,6 +115,7 @@ private:
     std::future<QImage> backgroundDecoded_;  // the "@2x" background decoding since the window was made
     std::string backgroundDecodedKey_;       // the PictureKey it was started for
     std::future<void> aheadWorker_;           // the thread DecodeAhead started, until it ends
+    std::shared_ptr<StretchOrder> stretchOrder_;  // how the set-up asks that thread to stretch the background
     QRgb shadowColour_ = FirstShadowColour;
     int shadowPenWidth_ = 1;
 };

@@ -116,10 +116,14 @@ std::string FileStamp(const std::string& path) {
 
 // A JPEG decoded into a plain Format_RGB32 image, as ImageSurface::LoadJpeg decodes it, with no
 // log and no message: safe on a thread of its own. Null when it does not decode.
-QImage DecodeAlone(const std::string& path) {
+// `spare`, when nobody else holds its pixels and it has the picture's size, receives the picture:
+// its pages are mapped already.
+QImage DecodeAlone(const std::string& path, QImage spare = QImage()) {
     JpegDecoder decoder;
     if (!decoder.ReadParameters(path) || int64_t{decoder.width} * decoder.height > MaxPicturePixels) return QImage();
-    QImage out(decoder.width, decoder.height, QImage::Format_RGB32);
+    const bool reuse = spare.isDetached() && spare.format() == QImage::Format_RGB32 &&
+                       spare.size() == QSize(decoder.width, decoder.height);
+    QImage out = reuse ? std::move(spare) : QImage(decoder.width, decoder.height, QImage::Format_RGB32);
     if (out.isNull() || !decoder.ReadPicture(out.bits(), static_cast<int>(out.bytesPerLine()), PixelOrder::Bgrx))
         return QImage();
     return out;
@@ -271,8 +275,25 @@ bool PrepareFacePicture(FacePicture& fp, const GameState& g, const Tileset& ts, 
     return true;
 }
 
+std::future<QImage> StretchOrder::Place(int w, int h) {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (closed || placed) return {};
+    placed = true;
+    width = w;
+    height = h;
+    placedOrGivenUp.notify_all();
+    return stretched.get_future();
+}
+
+void StretchOrder::GiveUp() {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (closed || placed) return;
+    placed = true;
+    placedOrGivenUp.notify_all();
+}
+
 std::future<void> DecodeDenseInTurn(const std::array<const char*, 2>& paths, double ratio,
-                                    const std::array<DecodeSlot, 2>& into) {
+                                    const std::array<DecodeSlot, 2>& into, std::shared_ptr<StretchOrder> order) {
     std::array<std::shared_ptr<std::promise<QImage>>, 2> promised;
     std::array<std::string, 2> dense;
     for (size_t i = 0; i < paths.size(); ++i) {
@@ -284,16 +305,40 @@ std::future<void> DecodeDenseInTurn(const std::array<const char*, 2>& paths, dou
     }
     if (!promised[0] && !promised[1]) return {};
     try {
-        std::future<void> worker = std::async(std::launch::async, [promised, dense] {
+        std::future<void> worker = std::async(std::launch::async, [promised, dense, order, ratio] {
+            QImage spare;  // the first picture, once stretched here: its pixels serve the second
             for (size_t i = 0; i < promised.size(); ++i) {
                 if (!promised[i]) continue;
                 // A picture this thread cannot decode (even for want of memory) is left to the
                 // preparation, which decodes and reports it as usual.
                 QImage decoded;
                 try {
-                    decoded = DecodeAlone(dense[i]);
+                    decoded = DecodeAlone(dense[i], std::move(spare));
                 } catch (const std::exception&) {
                     decoded = QImage();
+                }
+                if (i == 0 && order) {
+                    std::unique_lock<std::mutex> lock(order->mutex);
+                    // The first paint places its order as soon as the window has its size; a
+                    // window that never paints holds the second picture back only briefly.
+                    order->placedOrGivenUp.wait_for(lock, std::chrono::milliseconds(100), [&] { return order->placed; });
+                    order->closed = true;
+                    const int w = order->width, h = order->height;
+                    lock.unlock();
+                    if (order->placed && w > 0 && h > 0) {
+                        QImage stretched = decoded;
+                        try {
+                            if (!decoded.isNull() && (w != decoded.width() || h != decoded.height()) &&
+                                int64_t{w} * h <= MaxPicturePixels)
+                                stretched = Stretch(decoded, w, h, ratio);
+                        } catch (const std::exception&) {
+                            stretched = QImage();
+                        }
+                        order->stretched.set_value(std::move(stretched));
+                        promised[i]->set_value(QImage());
+                        spare = std::move(decoded);
+                        continue;
+                    }
                 }
                 promised[i]->set_value(std::move(decoded));
             }

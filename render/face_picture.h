@@ -7,8 +7,10 @@
 #include <QSize>
 
 #include <array>
+#include <condition_variable>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "board/game_state.h"
@@ -91,6 +93,23 @@ bool PrepareBackground(Background& bg, const GameState& g, GameHost& host, QImag
 // files): the thread then only waits for it and stretches it.
 std::future<QImage> DecodeDenseBackgroundAhead(const GameState& g, double ratio, std::future<QImage> decoded = {});
 
+// What the painter asks of the thread that decodes the background ahead, once it knows the board's
+// device size: to stretch the picture to it as well, on that thread.
+struct StretchOrder {
+    std::mutex mutex;
+    std::condition_variable placedOrGivenUp;
+    bool placed = false;  // the painter has placed its order (a size of 0 x 0: it gave up)
+    bool closed = false;  // the thread no longer takes orders
+    int width = 0, height = 0;
+    std::promise<QImage> stretched;  // the picture stretched (null when it did not decode)
+
+    // Places the order and gives the future of the stretched picture; none when the thread no
+    // longer takes orders.
+    std::future<QImage> Place(int w, int h);
+    // Tells a thread still waiting for an order that none will come.
+    void GiveUp();
+};
+
 // Where DecodeDenseInTurn hands over one picture: its decode, and the PictureKey it was started for.
 struct DecodeSlot {
     std::future<QImage>* decoded;
@@ -101,8 +120,12 @@ struct DecodeSlot {
 // `ratio` will use them; each of `into` receives the future of its picture (none for an empty path, or
 // when no thread could be started) and its key. The result is that thread, to be waited for
 // before the slots go away.
+// The thread waits briefly after the first picture for `order`, when given: a placed order gets
+// that picture stretched to its size, and its first slot a null picture; the second picture is
+// then decoded into the first one's pixels when they are free and the sizes agree.
 std::future<void> DecodeDenseInTurn(const std::array<const char*, 2>& paths, double ratio,
-                                    const std::array<DecodeSlot, 2>& into);
+                                    const std::array<DecodeSlot, 2>& into,
+                                    std::shared_ptr<StretchOrder> order = nullptr);
 
 // Puts the prepared background (or black) back under the tiles.
 void RepaintBackground(Background& bg, const GameState& g, QImage& board);

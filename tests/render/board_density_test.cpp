@@ -294,6 +294,10 @@ TEST_F(Density, PicturesDecodedAheadFollowTheirFilesAndRatio) {
                             Change::OtherTiles};
     testing::WriteFile("bk.b1", picture(64, 48, {200, 20, 20}, {20, 200, 200}));
     CopyPath(g.backgroundPath, "bk.b1");
+    // A board of 1000 x 750: the "@2x" background of 2048 x 1536 is stretched to 2000 x 1500, and its
+    // decoded pixels, the size of the faces' "@2x" picture, may then take that picture.
+    g.boardWidth = 1000;
+    g.boardHeight = 750;
     CopyPath(g.layoutPath, "two.lev");
     CopyPath(g.tilesetPath, "two.til");
     const GameState bare = g;
@@ -316,7 +320,7 @@ TEST_F(Density, PicturesDecodedAheadFollowTheirFilesAndRatio) {
                 const std::vector<uint8_t> broken{'n', 'o'};
                 const bool brokenCase = c == Change::CompanionsBroken;
                 testing::WriteFile("faces@2x.f1", brokenCase ? broken : gradient(0));
-                testing::WriteFile("bk@2x.b1", brokenCase ? broken : picture(128, 96, {20, 20, 255}, {20, 255, 20}));
+                testing::WriteFile("bk@2x.b1", brokenCase ? broken : picture(2048, 1536, {20, 20, 255}, {20, 255, 20}));
                 writeLayout(48, 66);
                 BoardPainter painter;
                 if (ahead) painter.DecodeAhead("bk.b1", "faces.f1", 2);
