@@ -248,12 +248,12 @@ bool BoardPainter::SetUp(GameState& g, GameHost& host) {
     setupPending_ = false;
     // A set-up that does not ask the thread decoding ahead to stretch the background lets it go on
     // to the faces at once.
-    struct Release {
+    struct LetGo {
         const std::shared_ptr<StretchOrder>& order;
-        ~Release() {
+        ~LetGo() {
             if (order) order->GiveUp();
         }
-    } release{stretchOrder_};
+    } letGo{stretchOrder_};
     if (!EnsureBoardSurface(g)) {
         host.ShowMessage(MsgCannotCreateImage, CaptionFatalError);
         WriteErrorLog(LogCreatingCompatibleBitmap);

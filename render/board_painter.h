@@ -55,13 +55,15 @@ public:
     // On a screen of more than one device pixel per logical pixel, starts decoding the "@2x"
     // companions of the background and of the face picture, in that order, on a thread of its own,
     // so that the work overlaps the making of the window: the first frame needs the background,
-    // the faces only the first dealt one. A paint takes each picture when its files and the ratio
-    // are still the same, and decodes as usual otherwise.
+    // the faces only the first dealt one. The first paint has that thread stretch the background
+    // to the board too. A paint takes each picture when its files and the ratio are still the
+    // same, and decodes as usual otherwise.
     void DecodeAhead(const char* backgroundPath, const char* tilesetImagePath, double ratio);
 
-    // Before the first paint at a ratio above 1: starts stretching the background's "@2x"
-    // companion to the board on a thread of its own, so that the caller's own work before the
-    // paint overlaps it. The paint does the same when this was not called.
+    // Before the first paint at a ratio above 1: has the background's "@2x" companion stretched to
+    // the board on another thread (the one decoding it ahead, or a thread of its own), so that the
+    // caller's own work before the paint overlaps it. The paint does the same when this was not
+    // called.
     void StartBackground(const GameState& g);
 
     const QImage& BoardSurface() const { return board_; }

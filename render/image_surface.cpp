@@ -12,12 +12,12 @@
 
 namespace tarnwick {
 
-void PopulateForWriting(QImage& image) {
+void PopulateForWriting(const QImage& image) {
 #ifdef MADV_POPULATE_WRITE
     if (image.isNull()) return;
     // Only whole pages inside the pixels: the pages at either end may hold other data too.
     const uintptr_t page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
-    const uintptr_t begin = reinterpret_cast<uintptr_t>(image.bits());
+    const uintptr_t begin = reinterpret_cast<uintptr_t>(image.constBits());
     const uintptr_t end = begin + static_cast<uintptr_t>(image.sizeInBytes());
     const uintptr_t first = (begin + page - 1) / page * page, last = end / page * page;
     if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);

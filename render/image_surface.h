@@ -13,8 +13,9 @@ inline constexpr const char* LogCannotCreateBitmap1 = "Cannot create compatible 
 
 // Maps every page of the image's pixels in one go, before they are written: a large new image
 // otherwise takes a page fault at the first write to each page, which costs several times more.
-// Nothing changes where the system cannot do this.
-void PopulateForWriting(QImage& image);
+// The pixels stay as they are, whoever else shares them; nothing changes where the system cannot
+// do this.
+void PopulateForWriting(const QImage& image);
 
 class ImageSurface {
 public:

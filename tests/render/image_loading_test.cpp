@@ -172,14 +172,16 @@ TEST_F(ImageLoading, FailuresAppendToTheLogWithoutSeparators) {
 }
 
 TEST(PopulateForWriting, KeepsEveryPixelAndTakesAnyImage) {
-    // Large enough for whole pages inside, small, and none: the pixels written before stay.
+    // Large enough for whole pages inside, small, and none: the pixels written before stay, and an
+    // image shared with another stays shared.
     for (const QSize size : {QSize(1500, 700), QSize(3, 2), QSize()}) {
         QImage image(size, QImage::Format_RGB32);
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x % 251, y % 241, (x + y) % 239));
-        const QImage before = image.copy();
+        const QImage before = image.copy(), shared = image;
         PopulateForWriting(image);
         EXPECT_TRUE(image == before) << size.width();
+        EXPECT_EQ(shared.constBits(), image.constBits()) << "still shared, not copied";
     }
 }
 
