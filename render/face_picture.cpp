@@ -323,9 +323,10 @@ std::future<void> DecodeDenseInTurn(const std::array<const char*, 2>& paths, dou
                     // window that never paints holds the second picture back only briefly.
                     order->placedOrGivenUp.wait_for(lock, std::chrono::milliseconds(100), [&] { return order->placed; });
                     order->closed = true;
+                    const bool placed = order->placed;
                     const int w = order->width, h = order->height;
                     lock.unlock();
-                    if (order->placed && w > 0 && h > 0) {
+                    if (placed && w > 0 && h > 0) {
                         QImage stretched = decoded;
                         try {
                             if (!decoded.isNull() && (w != decoded.width() || h != decoded.height()) &&
