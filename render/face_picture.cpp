@@ -142,10 +142,11 @@ QImage FaceArea(const QImage& picture, int density) {
 }
 
 // The face area scaled to `size` device pixels: none for an empty size, itself at its own size.
-QImage ScaleFaceArea(const QImage& faces, QSize size, double ratio) {
+// `target` as for Stretch.
+QImage ScaleFaceArea(const QImage& faces, QSize size, double ratio, QImage target = QImage()) {
     if (size.isEmpty() || faces.isNull()) return QImage();
     if (size == faces.size()) return faces;
-    return Stretch(faces, size.width(), size.height(), ratio);
+    return Stretch(faces, size.width(), size.height(), ratio, std::move(target));
 }
 
 // The device size the face picture is scaled to for the tiles of `g` and the faces of `ts`, and the
@@ -178,10 +179,16 @@ std::future<ScaledFaces> ScaleFacesAhead(std::future<QImage> decoded, QSize size
     auto work = [decoded = std::move(decoded), size, ratio]() mutable {
         ScaledFaces out;
         try {
+            // The scaled picture's pages are mapped while the picture is still decoding.
+            QImage target;
+            if (!size.isEmpty()) {
+                target = QImage(size, QImage::Format_RGB32);
+                PopulateForWriting(target);
+            }
             const QImage picture = decoded.get();
             if (picture.isNull()) return out;
             out.faces = FaceArea(picture, 2);
-            out.scaled = ScaleFaceArea(out.faces, size, ratio);
+            out.scaled = ScaleFaceArea(out.faces, size, ratio, std::move(target));
         } catch (const std::exception&) {
             out = ScaledFaces{};
         }
