@@ -57,14 +57,12 @@ QImage Stretch(const QImage& picture, int w, int h, double ratio, QImage target 
         return picture.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
             .convertToFormat(QImage::Format_RGB32);
     QImage out = std::move(target);
-    if (out.size() != QSize(w, h) || out.format() != QImage::Format_RGB32) {
+    const bool fresh = out.size() != QSize(w, h) || out.format() != QImage::Format_RGB32;
+    if (fresh) {
         out = QImage(w, h, QImage::Format_RGB32);
         if (out.isNull()) return out;
-        PopulateForWriting(out);
     }
-    QPainter painter(&out);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRect(0, 0, w, h), picture);
+    DrawStretched(picture, out, fresh);
     return out;
 }
 

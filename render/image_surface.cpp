@@ -1,11 +1,15 @@
-// Making blank surfaces and decoding JPEG pictures straight into them.
+// Making blank surfaces, decoding JPEG pictures straight into them, and stretching pictures.
 #include "render/image_surface.h"
+
+#include <QPainter>
 
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <future>
+#include <system_error>
 
 #include "render/image_log.h"
 #include "render/jpeg_decoder.h"
@@ -24,6 +28,45 @@ void PopulateForWriting(const QImage& image) {
 #else
     (void)image;
 #endif
+}
+
+namespace {
+
+// Rows y0..y1 (exclusive) of the w x h image whose pixels start at `base`, `stride` bytes a row.
+void DrawBand(const QImage& picture, uchar* base, qsizetype stride, int w, int h, int y0, int y1, bool fresh) {
+    QImage band(base + static_cast<size_t>(y0) * static_cast<size_t>(stride), w, y1 - y0, stride,
+                QImage::Format_RGB32);
+    if (fresh) PopulateForWriting(band);
+    QPainter painter(&band);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.translate(0, -y0);
+    painter.drawImage(QRect(0, 0, w, h), picture);
+}
+
+}  // namespace
+
+void DrawStretched(const QImage& picture, QImage& out, bool fresh) {
+    if (out.isNull() || picture.isNull() || out.format() != QImage::Format_RGB32) return;
+    // Detached here, once: the bands only write through their own images.
+    uchar* const base = out.bits();
+    const qsizetype stride = out.bytesPerLine();
+    const int w = out.width(), h = out.height();
+    constexpr int RowsWorthSplitting = 256;
+    const int mid = h >= RowsWorthSplitting ? h / 2 : h;
+    std::future<void> lower;
+    if (mid < h) {
+        try {
+            lower = std::async(std::launch::async, [source = picture, base, stride, w, h, mid, fresh] {
+                DrawBand(source, base, stride, w, h, mid, h, fresh);
+            });
+        } catch (const std::system_error&) {
+            // No thread to spare: one pass.
+            DrawBand(picture, base, stride, w, h, 0, h, fresh);
+            return;
+        }
+    }
+    DrawBand(picture, base, stride, w, h, 0, mid, fresh);
+    if (lower.valid()) lower.get();
 }
 
 bool ImageSurface::Create(int w, int h) {

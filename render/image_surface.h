@@ -1,4 +1,5 @@
-// An off-screen picture surface: blank at a given size, or decoded from a JPEG file.
+// An off-screen picture surface: blank at a given size, or decoded from a JPEG file; and the
+// helpers that fill large new images fast.
 // Pixels are kept as QImage::Format_RGB32, the format the painter copies and stretches fastest.
 #pragma once
 
@@ -16,6 +17,12 @@ inline constexpr const char* LogCannotCreateBitmap1 = "Cannot create compatible 
 // The pixels stay as they are, whoever else shares them; nothing changes where the system cannot
 // do this.
 void PopulateForWriting(const QImage& image);
+
+// Draws `picture` stretched bilinearly over the whole of `out` (Format_RGB32). A large image is
+// drawn in two bands of rows on two threads, each through an image of its own over its rows; the
+// pixels are those one pass over the whole image gives. `fresh`: the pixels are new, and each band
+// maps its pages first (see PopulateForWriting).
+void DrawStretched(const QImage& picture, QImage& out, bool fresh);
 
 class ImageSurface {
 public:

@@ -1,6 +1,8 @@
 // Decoding JPEG pictures into surfaces, prefixed streams, and the picture logs.
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
 #include <array>
 #include <cstring>
 
@@ -182,6 +184,28 @@ TEST(PopulateForWriting, KeepsEveryPixelAndTakesAnyImage) {
         PopulateForWriting(image);
         EXPECT_TRUE(image == before) << size.width();
         EXPECT_EQ(shared.constBits(), image.constBits()) << "still shared, not copied";
+    }
+}
+
+TEST(DrawStretched, GivesThePixelsOfOnePass) {
+    // Bands on two threads must meet without a seam: every pixel is the one a single bilinear
+    // pass over the whole image gives, for small images (one band) and large ones, fresh or not.
+    QImage picture(2048, 1536, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb((x * 7 + y * 3) & 255, (x ^ y) & 255, (x * y) & 255));
+    for (const QSize size : {QSize(2044, 1494), QSize(1340, 994), QSize(1331, 997), QSize(300, 200), QSize(3072, 2304)}) {
+        QImage onePass(size, QImage::Format_RGB32);
+        {
+            QPainter painter(&onePass);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(QRect(QPoint(0, 0), size), picture);
+        }
+        for (const bool fresh : {true, false}) {
+            QImage out(size, QImage::Format_RGB32);
+            out.fill(Qt::red);
+            DrawStretched(picture, out, fresh);
+            EXPECT_TRUE(out == onePass) << size.width() << " x " << size.height() << (fresh ? ", fresh" : "");
+        }
     }
 }
 
