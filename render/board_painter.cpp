@@ -29,23 +29,27 @@ namespace {
 constexpr uint32_t Opaque = 0xff000000u;
 constexpr uint32_t Black = 0xff000000u;
 
-// Row-span writer over a Format_RGB32 image, every span clipped to the image.
+// Row-span writer over a Format_RGB32 image, every span clipped to the image and to a band of its
+// rows (top to bottom, exclusive): writers of different bands never touch the same pixel.
 class Spans {
 public:
-    explicit Spans(QImage& img)
-        : bits_(reinterpret_cast<uint32_t*>(img.bits())),
+    // `bits` are the pixels of `img`, taken once by the caller (taking them detaches the image).
+    Spans(const QImage& img, uchar* bits, int top, int bottom)
+        : bits_(reinterpret_cast<uint32_t*>(bits)),
           stride_(static_cast<size_t>(img.bytesPerLine() / 4)),
           w_(img.width()),
-          h_(img.height()) {}
+          top_(std::max(top, 0)),
+          bottom_(std::min(bottom, img.height())) {}
 
     int Width() const { return w_; }
-    int Height() const { return h_; }
+    int Top() const { return top_; }
+    int Bottom() const { return bottom_; }
     uint32_t* Row(int y) { return bits_ + static_cast<size_t>(y) * stride_; }
 
     // Applies op(pixel) to x0..x1 (inclusive) of row y.
     template <typename Op>
     void Apply(int y, int x0, int x1, Op op) {
-        if (y < 0 || y >= h_) return;
+        if (y < top_ || y >= bottom_) return;
         x0 = std::max(x0, 0);
         x1 = std::min(x1, w_ - 1);
         uint32_t* p = Row(y);
@@ -54,17 +58,17 @@ public:
     // The same over the rectangle x0..x1 by y0..y1, inclusive.
     template <typename Op>
     void ApplyRect(int x0, int y0, int x1, int y1, Op op) {
-        for (int y = std::max(y0, 0); y <= std::min(y1, h_ - 1); ++y) Apply(y, x0, x1, op);
+        for (int y = std::max(y0, top_); y <= std::min(y1, bottom_ - 1); ++y) Apply(y, x0, x1, op);
     }
     void Fill(int y, int x0, int x1, uint32_t c) {
         Apply(y, x0, x1, [c](uint32_t) { return c; });
     }
     void Put(int x, int y, uint32_t c) {
-        if (x >= 0 && x < w_ && y >= 0 && y < h_) Row(y)[x] = c;
+        if (x >= 0 && x < w_ && y >= top_ && y < bottom_) Row(y)[x] = c;
     }
     // Pattern fill anchored at the image origin, as a pattern brush lies on a surface.
     void Texture(int y, int x0, int x1, const QImage& tex, uint32_t fallback) {
-        if (y < 0 || y >= h_) return;
+        if (y < top_ || y >= bottom_) return;
         x0 = std::max(x0, 0);
         x1 = std::min(x1, w_ - 1);
         if (x0 > x1) return;
@@ -85,7 +89,7 @@ public:
 private:
     uint32_t* bits_;
     size_t stride_;
-    int w_, h_;
+    int w_, top_, bottom_;
 };
 
 // Copies a W x H cell of `pic` from (sx, sy) to (X, Y); whatever lies outside the picture is black.
@@ -93,7 +97,7 @@ void CopyCell(Spans& s, int X, int Y, int W, int H, const QImage* pic, int sx, i
     const int dx0 = std::max(X, 0), dx1 = std::min(X + W, s.Width());  // half-open
     if (dx0 >= dx1) return;
     const int pw = pic ? pic->width() : 0, ph = pic ? pic->height() : 0;
-    for (int y = std::max(Y, 0); y < std::min(Y + H, s.Height()); ++y) {
+    for (int y = std::max(Y, s.Top()); y < std::min(Y + H, s.Bottom()); ++y) {
         uint32_t* out = s.Row(y);
         const int srcY = sy + (y - Y);
         int x = dx0;
@@ -382,7 +386,20 @@ PaintResult BoardPainter::Paint(GameState& g, GameHost& host, Tileset& ts, QImag
 // frame is pixel for pixel the one drawn on an unscaled screen; at ratio 2 every rectangle doubles
 // while the slanted side edges step one device pixel at a time.
 void BoardPainter::DrawBoard(const GameState& g, const Tileset& ts) {
-    Spans s(board_);
+    // The tiles are drawn in bands of rows (two on a scaled screen's large image, on two threads),
+    // each band every tile in order but only its own rows. The selection mark goes through QPainter
+    // in the middle of the tiles, so a board that shows one is drawn in one band.
+    uchar* const bits = board_.bits();
+    if (g.firstSelected == 1)
+        DrawTiles(g, ts, bits, 0, board_.height());
+    else
+        InRowBands(board_.width(), board_.height(), [&](int top, int bottom) { DrawTiles(g, ts, bits, top, bottom); });
+    if (g.hintShown == 1) DrawArrowPair(g, g.hintPair);
+    if (g.demoRunning == 1 || g.trainingActive == 1) DrawArrowPair(g, g.guidePair);
+}
+
+void BoardPainter::DrawTiles(const GameState& g, const Tileset& ts, uchar* bits, int top, int bottom) {
+    Spans s(board_, bits, top, bottom);
     const int d = g.layerStep;
     const QImage* pic = faces_.facePicture && faces_.facePicture->IsValid() ? &faces_.facePicture->surface : nullptr;
     const uint32_t sidePen = SidePenColour;
@@ -412,7 +429,7 @@ void BoardPainter::DrawBoard(const GameState& g, const Tileset& ts) {
             }
             // Bottom side (X, Y+H) (X+W, Y+H) (X+W+d, Y+H+d) (X+d, Y+H+d): outline in the side pen,
             // inside the texture.
-            for (int k = std::max(0, -(Y + H)); k <= std::min(kEnd, s.Height() - 1 - (Y + H)); ++k) {
+            for (int k = std::max(0, s.Top() - (Y + H)); k <= std::min(kEnd, s.Bottom() - 1 - (Y + H)); ++k) {
                 const int y = Y + H + k;
                 if (k < t || k >= kLast) {
                     const int shift = std::min(k, kLast);
@@ -427,15 +444,15 @@ void BoardPainter::DrawBoard(const GameState& g, const Tileset& ts) {
             for (int k = std::max(0, -(X + W)); k <= std::min(kEnd, s.Width() - 1 - (X + W)); ++k) {
                 const int x = X + W + k;
                 const int shift = std::min(k, kLast);
-                const int y0 = std::max(Y + shift, 0), y1 = std::min(Y + H + shift + t - 1, s.Height() - 1);
+                const int y0 = std::max(Y + shift, s.Top()), y1 = std::min(Y + H + shift + t - 1, s.Bottom() - 1);
                 if (y0 > y1) continue;
                 if (k < t || k >= kLast) {
                     for (int y = y0; y <= y1; ++y) s.Row(y)[x] = sidePen;
                 } else {
-                    for (int y = std::max(Y + k, 0); y <= std::min(Y + k + t - 1, s.Height() - 1); ++y)
+                    for (int y = std::max(Y + k, s.Top()); y <= std::min(Y + k + t - 1, s.Bottom() - 1); ++y)
                         s.Row(y)[x] = sidePen;
-                    const int yEnd = std::min(Y + H + k - 1, s.Height() - 1);
-                    int y = std::max(Y + k + t, 0);
+                    const int yEnd = std::min(Y + H + k - 1, s.Bottom() - 1);
+                    int y = std::max(Y + k + t, s.Top());
                     if (texBits) {
                         // Down the texture's column x, wrapping at its height.
                         const uint32_t* column = texBits + x % texW;
@@ -447,7 +464,7 @@ void BoardPainter::DrawBoard(const GameState& g, const Tileset& ts) {
                     } else {
                         for (; y <= yEnd; ++y) s.Row(y)[x] = sideFallback;
                     }
-                    for (int y = std::max(Y + H + k, 0); y <= std::min(Y + H + k + t - 1, s.Height() - 1); ++y)
+                    for (int y = std::max(Y + H + k, s.Top()); y <= std::min(Y + H + k + t - 1, s.Bottom() - 1); ++y)
                         s.Row(y)[x] = sidePen;
                 }
             }
@@ -495,8 +512,6 @@ void BoardPainter::DrawBoard(const GameState& g, const Tileset& ts) {
             }
         }
     }
-    if (g.hintShown == 1) DrawArrowPair(g, g.hintPair);
-    if (g.demoRunning == 1 || g.trainingActive == 1) DrawArrowPair(g, g.guidePair);
 }
 
 void BoardPainter::DrawArrowPair(const GameState& g, TilePair pair) {

@@ -99,6 +99,9 @@ private:
     int Dev(int v) const { return DevicePx(ratio_, v); }
     bool Rebuild(GameState& g, GameHost& host, Tileset& ts, QImage& window);
     void DrawBoard(const GameState& g, const Tileset& ts);
+    // The tiles' faces, sides, frames, shadows and marks on rows top..bottom (exclusive) of the
+    // board image, whose pixels are `bits`.
+    void DrawTiles(const GameState& g, const Tileset& ts, uchar* bits, int top, int bottom);
     void DrawArrowPair(const GameState& g, TilePair pair);
     void DrawPauseScreen(const GameState& g);
     bool DrawHoverLabel(GameState& g, GameHost& host, Tileset& ts, QImage& window);

@@ -43,7 +43,11 @@ void CopyOnto(QImage& board, const QImage& picture) {
     const int rows = std::min(board.height(), source.height());
     const size_t bytes = static_cast<size_t>(std::min(board.width(), source.width())) * 4;
     if (board.depth() != 32 || source.depth() != 32) return;
-    for (int y = 0; y < rows; ++y) std::memcpy(board.scanLine(y), source.constScanLine(y), bytes);
+    uchar* const base = board.bits();  // detached here, once, before the bands write
+    const size_t stride = static_cast<size_t>(board.bytesPerLine());
+    InRowBands(board.width(), rows, [&](int top, int bottom) {
+        for (int y = top; y < bottom; ++y) std::memcpy(base + y * stride, source.constScanLine(y), bytes);
+    });
 }
 
 // Stretches a picture to exactly w x h device pixels (never empty sizes). At 1 x Qt's

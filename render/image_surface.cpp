@@ -45,28 +45,34 @@ void DrawBand(const QImage& picture, uchar* base, qsizetype stride, int w, int h
 
 }  // namespace
 
+void InRowBands(int w, int h, const std::function<void(int top, int bottom)>& work) {
+    // Below about a million pixels a second thread costs more than it saves.
+    constexpr int64_t PixelsWorthSplitting = int64_t{1} << 20;
+    const int mid = int64_t{w} * h >= PixelsWorthSplitting && h >= 2 ? h / 2 : h;
+    std::future<void> lower;
+    if (mid < h) {
+        try {
+            lower = std::async(std::launch::async, [&work, mid, h] { work(mid, h); });
+        } catch (const std::system_error&) {
+            work(0, h);
+            return;
+        }
+    }
+    work(0, mid);
+    if (lower.valid()) lower.get();
+}
+
 void DrawStretched(const QImage& picture, QImage& out, bool fresh) {
     if (out.isNull() || picture.isNull() || out.format() != QImage::Format_RGB32) return;
     // Detached here, once: the bands only write through their own images.
     uchar* const base = out.bits();
     const qsizetype stride = out.bytesPerLine();
     const int w = out.width(), h = out.height();
-    constexpr int RowsWorthSplitting = 256;
-    const int mid = h >= RowsWorthSplitting ? h / 2 : h;
-    std::future<void> lower;
-    if (mid < h) {
-        try {
-            lower = std::async(std::launch::async, [source = picture, base, stride, w, h, mid, fresh] {
-                DrawBand(source, base, stride, w, h, mid, h, fresh);
-            });
-        } catch (const std::system_error&) {
-            // No thread to spare: one pass.
-            DrawBand(picture, base, stride, w, h, 0, h, fresh);
-            return;
-        }
-    }
-    DrawBand(picture, base, stride, w, h, 0, mid, fresh);
-    if (lower.valid()) lower.get();
+    InRowBands(w, h, [&picture, base, stride, w, h, fresh](int top, int bottom) {
+        // Each band reads the picture through a copy of its own (a shared reference).
+        const QImage source = picture;
+        DrawBand(source, base, stride, w, h, top, bottom, fresh);
+    });
 }
 
 bool ImageSurface::Create(int w, int h) {

@@ -5,6 +5,7 @@
 
 #include <QImage>
 
+#include <functional>
 #include <string>
 
 namespace tarnwick {
@@ -18,10 +19,15 @@ inline constexpr const char* LogCannotCreateBitmap1 = "Cannot create compatible 
 // do this.
 void PopulateForWriting(const QImage& image);
 
-// Draws `picture` stretched bilinearly over the whole of `out` (Format_RGB32). A large image is
-// drawn in two bands of rows on two threads, each through an image of its own over its rows; the
-// pixels are those one pass over the whole image gives. `fresh`: the pixels are new, and each band
-// maps its pages first (see PopulateForWriting).
+// Runs work(top, bottom) over the rows of an image of w x h pixels: on a large image (one of a
+// scaled screen) as two bands of rows, the lower one on a thread of its own; otherwise, or without
+// a thread to spare, as one band of all rows. Each band must write only its own rows.
+void InRowBands(int w, int h, const std::function<void(int top, int bottom)>& work);
+
+// Draws `picture` stretched bilinearly over the whole of `out` (Format_RGB32), in row bands
+// (InRowBands), each through an image of its own over its rows; the pixels are those one pass
+// over the whole image gives. `fresh`: the pixels are new, and each band maps its pages first
+// (see PopulateForWriting).
 void DrawStretched(const QImage& picture, QImage& out, bool fresh);
 
 class ImageSurface {

@@ -357,6 +357,35 @@ TEST_F(Density, PicturesDecodedAheadFollowTheirFilesAndRatio) {
     }
 }
 
+TEST_F(Density, RowBandsMeetWithoutASeam) {
+    // At ratio 2 the board image is drawn in two bands of rows (the boundary at logical row 384);
+    // a board with a selected tile is drawn in one. Tiles, sides, shadows and a hint across the
+    // boundary must come out the same both ways everywhere outside the selected tile.
+    AddTile(0, 300, 350, 48, 66, 1);
+    AddTile(0, 348, 350, 48, 66, 2);
+    AddTile(1, 310, 340, 48, 66, 3);
+    AddTile(0, 500, 383, 48, 66, 4);
+    const TileRef far = AddTile(0, 900, 650, 48, 66, 5);
+    g.hintShown = 1;
+    g.hintPair = {{0, 1}, {0, 2}};
+    painter.SetDevicePixelRatio(2);
+    ASSERT_EQ(Paint(), PaintResult::Board);
+    const QImage bands = Board().copy();
+    g.firstSelected = 1;
+    g.firstPick = far;
+    g.fullRedraw = 1;
+    ASSERT_EQ(Paint(), PaintResult::Board);
+    const QImage single = Board();
+    ASSERT_EQ(bands.size(), single.size());
+    const QRect selected(2 * 900 - 4, 2 * 650 - 4, 2 * 48 + 8, 2 * 66 + 8);
+    int differing = 0;
+    for (int y = 0; y < single.height(); ++y)
+        for (int x = 0; x < single.width(); ++x)
+            if (!selected.contains(x, y) && bands.pixel(x, y) != single.pixel(x, y)) ++differing;
+    EXPECT_EQ(differing, 0);
+    EXPECT_NE(bands.copy(selected), single.copy(selected)) << "the selection is drawn";
+}
+
 TEST_F(Density, FailedRebuildKeepsTheFrameShownAndSuccessfulOneDrawsInPlace) {
     // The window's frame shares the board image. A rebuild whose background fails leaves that
     // frame as it was; one that succeeds draws into the board image the window let go of.
