@@ -106,6 +106,8 @@ void BuildBoard(GameState& g, Tileset& ts, const std::vector<std::pair<int, int>
     g.boardImageStale = 1;
 }
 
+// A full paint of the board (background and every tile). The CPU time is the whole process's: a
+// scaled screen's large board image is drawn on two threads.
 void PaintBench(benchmark::State& state, const std::vector<std::pair<int, int>>& grids, double ratio = 1) {
     TheFiles();
     GameState g;
@@ -128,16 +130,16 @@ void PaintBench(benchmark::State& state, const std::vector<std::pair<int, int>>&
 }
 
 void BM_PaintBoard144(benchmark::State& state) { PaintBench(state, {{12, 6}, {8, 4}, {6, 4}, {4, 4}}); }
-BENCHMARK(BM_PaintBoard144)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PaintBoard144)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The same board on a screen with two device pixels per logical pixel: four times the pixels.
 void BM_PaintBoard144AtRatio2(benchmark::State& state) { PaintBench(state, {{12, 6}, {8, 4}, {6, 4}, {4, 4}}, 2); }
-BENCHMARK(BM_PaintBoard144AtRatio2)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PaintBoard144AtRatio2)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_PaintBoard1000(benchmark::State& state) {
     PaintBench(state, {{20, 10}, {20, 10}, {20, 10}, {20, 10}, {20, 10}});
 }
-BENCHMARK(BM_PaintBoard1000)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PaintBoard1000)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace tarnwick
