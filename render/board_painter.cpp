@@ -388,9 +388,14 @@ PaintResult BoardPainter::Paint(GameState& g, GameHost& host, Tileset& ts, QImag
 void BoardPainter::DrawBoard(const GameState& g, const Tileset& ts) {
     // The tiles are drawn in bands of rows (two on a scaled screen's large image, on two threads),
     // each band every tile in order but only its own rows. The selection mark goes through QPainter
-    // in the middle of the tiles, so a board that shows one is drawn in one band.
+    // in the middle of the tiles, so a board that shows one is drawn in one band; so is a board of
+    // a few tiles (the deal's progress bar repaints an empty one), where a thread costs more.
+    constexpr int TilesWorthSplitting = 8;
+    int present = 0;
+    for (int layer = 0; layer < UsedLayerCount(g) && present < TilesWorthSplitting; ++layer)
+        for (int slot = 0; slot < UsedSlotCount(g, layer); ++slot) present += g.tiles[layer][slot].present == 1;
     uchar* const bits = board_.bits();
-    if (g.firstSelected == 1)
+    if (g.firstSelected == 1 || present < TilesWorthSplitting)
         DrawTiles(g, ts, bits, 0, board_.height());
     else
         InRowBands(board_.width(), board_.height(), [&](int top, int bottom) { DrawTiles(g, ts, bits, top, bottom); });
