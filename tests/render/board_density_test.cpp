@@ -2,6 +2,7 @@
 // on the doubled device rectangle, raster results hold per device pixel, slanted side edges step one
 // device pixel at a time, and "@2x" pictures are drawn instead of the stretched 1 x ones.
 #include <array>
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <tuple>
@@ -354,6 +355,31 @@ TEST_F(Density, PicturesDecodedAheadFollowTheirFilesAndRatio) {
             EXPECT_EQ(ahead.messages, plain.messages);
             EXPECT_EQ(ahead.logLines, plain.logLines);
         }
+    }
+}
+
+TEST_F(Density, MissingTilesetPictureIsReportedBeforeTheDealAsBefore) {
+    // Before the deal (no tiles) the "@2x" faces are left to a thread, but the tileset's own picture
+    // is still checked: without it the first paint stops with the same message and log line,
+    // whether the faces were decoded ahead or not, and nothing waits.
+    testing::WriteFile("lost@2x.f1", testing::EncodeJpeg(testing::MakeBgr(64, 48, [](int, int) {
+                                                            return std::array<uint8_t, 3>{90, 60, 30};
+                                                        }),
+                                                        64, 48));
+    CopyPath(g.tilesetImagePath, "lost.f1");
+    for (const bool ahead : {true, false}) {
+        SCOPED_TRACE(ahead ? "decoded ahead" : "decoded when painted");
+        std::remove("error.txt");
+        testing::FakeHost h;
+        BoardPainter p;
+        if (ahead) p.DecodeAhead("", "lost.f1", 2);
+        p.SetDevicePixelRatio(2);
+        GameState state = g;
+        QImage w;
+        EXPECT_EQ(p.Paint(state, h, ts, w), PaintResult::Stopped);
+        ASSERT_EQ(h.messages.size(), 1u);
+        EXPECT_EQ(h.messages[0].text, "Cannotload image!");
+        EXPECT_EQ(testing::ReadText("error.txt"), "28. Cannot load tiles bitmap on first attempt!");
     }
 }
 
