@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "board/layout.h"
+#include "board/play.h"
 #include "render/image_log.h"
 #include "render/jpeg_decoder.h"
 #include "render/picture_density.h"
@@ -76,13 +77,6 @@ const TileSlot& MeasureTile(const GameState& g) {
     for (int layer = 0; layer < std::min(g.layerCount, MaxLayers); ++layer)
         if (g.layerTileCount[layer] > 0) return g.tiles[layer][0];
     return g.tiles[0][0];
-}
-
-bool AnyTilePresent(const GameState& g) {
-    for (int layer = 0; layer < std::clamp(g.layerCount, 0, MaxLayers); ++layer)
-        for (int slot = 0; slot < std::clamp(g.layerTileCount[layer], 0, MaxSlotsPerLayer); ++slot)
-            if (g.tiles[layer][slot].present == 1) return true;
-    return false;
 }
 
 // The "@2x" companion of `path`, decoded, when the ratio asks for more than one device pixel per
@@ -386,17 +380,11 @@ std::future<QImage> DecodeDenseBackgroundAhead(const GameState& g, double ratio,
     try {
         return std::async(std::launch::async, [path = DoubleDensityPath(g.backgroundPath), w, h, ratio,
                                                decoded = std::move(decoded)]() mutable {
-            // The board-sized image is mapped while the picture is still decoding.
-            QImage target;
-            if (w > 0 && h > 0 && int64_t{w} * h <= MaxPicturePixels) {
-                target = QImage(w, h, QImage::Format_RGB32);
-                PopulateForWriting(target);
-            }
             QImage out = decoded.valid() ? decoded.get() : QImage();
             if (out.isNull()) out = DecodeAlone(path);
             if (out.isNull()) return out;
             if (w > 0 && h > 0 && (w != out.width() || h != out.height()) && int64_t{w} * h <= MaxPicturePixels)
-                out = Stretch(out, w, h, ratio, std::move(target));
+                out = Stretch(out, w, h, ratio);
             return out;
         });
     } catch (const std::system_error&) {
