@@ -32,6 +32,7 @@
 #include "board/rules.h"
 #include "board/solver.h"
 #include "board/tileset.h"
+#include "tools/layout_at.h"
 
 namespace {
 
@@ -206,15 +207,11 @@ int main(int argc, char** argv) {
     for (const auto& path : layouts) {
         for (const int width : widths)
         for (int level = 1; level <= 3; ++level) {
-            auto g = std::make_unique<GameState>();
-            g->boardWidth = width;
-            g->boardHeight = width * 768 / 1024;
-            g->difficulty = level;
-            if (!LoadLayout(*g, host, path.string())) {
+            auto g = tools::LayoutAt(host, path.string(), width, level);
+            if (!g) {
                 std::printf("| %s | cannot be read |\n", path.filename().c_str());
                 break;
             }
-            SortLayerTiles(*g);
             Figures f;
             Lcg player;
             for (int d = 0; d < dealsPerLevel; ++d) {

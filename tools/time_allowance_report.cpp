@@ -28,6 +28,7 @@
 #include "board/rules.h"
 #include "board/solver.h"
 #include "board/tileset.h"
+#include "tools/layout_at.h"
 
 namespace {
 
@@ -109,15 +110,11 @@ int main(int argc, char** argv) {
     std::printf("|---|---|---|---|---|---|---|---|---|\n");
     for (const auto& path : layouts) {
         for (int level = 1; level <= 3; ++level) {
-            auto g = std::make_unique<GameState>();
-            g->boardWidth = width;
-            g->boardHeight = width * 768 / 1024;
-            g->difficulty = level;
-            if (!LoadLayout(*g, host, path.string())) {
+            auto g = tools::LayoutAt(host, path.string(), width, level);
+            if (!g) {
                 std::printf("| %s | cannot be read |\n", path.filename().c_str());
                 break;
             }
-            SortLayerTiles(*g);
             std::vector<double> seconds;
             int skipped = 0;
             for (int d = 0; d < deals; ++d) {
