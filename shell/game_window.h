@@ -19,12 +19,12 @@
 class QAction;
 class QCursor;
 class QEventLoop;
-class QMenu;
 class QProgressBar;
 
 namespace tarnwick {
 
 class GameWindow;
+class GameMenus;
 class DemoInputFilter;
 
 QCursor NormalCursor();
@@ -65,6 +65,9 @@ public:
 
     // Every menu command, by id; the file-list ranges first.
     void OnCommand(int id);
+    // Runs a menu item's handler as a command runs: input during the demo is held back until
+    // the outermost command has ended.
+    void RunAsCommand(const std::function<void()>& handler);
     // Timer 1.
     void OnTick();
     // Client-area size change.
@@ -74,6 +77,7 @@ public:
     const FileLists& Lists() const { return lists_; }
     Tileset& CurrentTileset() { return tileset_; }
     QAction* Action(int id) const;
+    GameMenus& Menus() const { return *menus_; }
     GameBoard* Board() const { return board_; }
     QProgressBar* DealProgress() const { return progress_; }
     // The result the window's run ended with; -2 while it has not ended.
@@ -109,15 +113,9 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void BuildMenu();
-    QAction* AddCommand(QMenu* menu, const QString& text, int id, bool checkable = false);
-    void InsertFileEntries();
     void RunCommand(int id);
     bool RunFileListCommand(int id);
     void ChooseDifficulty(int level);
-    void SetDifficultyChecks(int level);
-    void CheckOnly(const FileList& list, int id);
-    void CheckMatching(const FileList& list, const char* path);
     void NewGame();
     void WriteCurrentSettings();
     void PlayIfOn(const char* file);
@@ -132,13 +130,7 @@ private:
     FileLists lists_;
     GameBoard* board_ = nullptr;
     QProgressBar* progress_ = nullptr;
-    QMenu* gameMenu_ = nullptr;
-    QMenu* tilesetMenu_ = nullptr;
-    QMenu* backgroundMenu_ = nullptr;
-    QAction* gameSeparator_ = nullptr;
-    QAction* tilesetSeparator_ = nullptr;
-    QAction* backgroundSeparator_ = nullptr;
-    std::map<int, QAction*> actions_;
+    GameMenus* menus_ = nullptr;
     int timerId_ = 0;
     int progressStep_ = 2;
     int result_ = -2;
