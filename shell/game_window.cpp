@@ -18,7 +18,6 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QTimerEvent>
 
 #include <chrono>
@@ -34,6 +33,7 @@
 #include "shell/settings_file.h"
 #include "shell/shell_texts.h"
 #include "shell/tile_height_dialog.h"
+#include "shell/window_geometry.h"
 #include "shell/wiring.h"
 
 namespace tarnwick {
@@ -159,6 +159,7 @@ GameWindow::GameWindow(GameState& g, QWidget* parent) : QMainWindow(parent), g_(
     progress_->setRange(0, 100);
     progress_->setTextVisible(false);
     progress_->hide();
+    geometry_ = std::make_unique<WindowGeometry>(*this, g_, *this);
     menus_ = new GameMenus(*this);
     menus_->Build();
 }
@@ -225,17 +226,7 @@ bool GameWindow::StartUp() {
     const QByteArray cwd = QDir::currentPath().toLocal8Bit().left(512);
     std::snprintf(g_.startDirectory, sizeof g_.startDirectory, "%s", cwd.constData());
 
-    // Without a window manager a maximize request does nothing, so the window asks for the
-    // screen's whole work area itself first.
-    if (QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
-    // A Wayland compositor holds a maximized window to the size it configured: a buffer of the
-    // design size drawn while maximized is a protocol error that ends the connection. There the
-    // window opens unmaximized at the work area's size, so the size rule can shrink it as it must.
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        show();
-    else
-        showMaximized();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    geometry_->Open();
 
     NewGame();
 
@@ -414,47 +405,7 @@ void GameWindow::OnTick() {
     g_.titleUpdating = 0;
 }
 
-void GameWindow::OnSize(int w, int h) {
-    g_.boardWidth = w;
-    g_.boardHeight = h;
-    if (w < 100 || h < 100) return;
-    const bool tooLarge = w > DesignWidth || h > DesignHeight;
-    if (g_.firstSize == 1) {
-        g_.firstSize = 0;
-        g_.boardImageStale = 0;
-        if (tooLarge) {
-            g_.boardImageStale = 1;
-            SnapToDesignSize();
-            Repaint();
-        }
-        return;
-    }
-    g_.boardImageStale = 1;
-    if (!tooLarge)
-        Repaint();
-    else
-        SnapToDesignSize();
-}
-
-void GameWindow::SnapToDesignSize() {
-    // A window cannot be resized from inside its own first resize (during show); the move
-    // runs as soon as the handler has returned, before anything else is dealt or drawn.
-    if (snapPending_) return;
-    snapPending_ = true;
-    QMetaObject::invokeMethod(this, [this] {
-        snapPending_ = false;
-        SnapNow();
-    }, Qt::QueuedConnection);
-}
-
-void GameWindow::SnapNow() {
-    // Outer size 1024 by 768 at the top-left corner of the screen, frame included.
-    setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-    const QSize frame = frameGeometry().size() - geometry().size();
-    // A Wayland client cannot place its own window: the size rule holds, the compositor places it.
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) move(0, 0);
-    resize(DesignWidth - frame.width(), DesignHeight - frame.height());
-}
+void GameWindow::OnSize(int w, int h) { geometry_->OnClientSize(w, h); }
 
 void GameWindow::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape && g_.demoRunning == 1) {

@@ -1,5 +1,6 @@
-// The main window: start-up, menus and command table, clock and title, sizing, mouse and keys,
-// and the host through which the rules reach the screen, the speaker and the clock.
+// The main window: start-up, clock and title, mouse and keys, the command table, and the host
+// through which the rules reach the screen, the speaker and the clock. The menu bar lives in
+// game_menus.h, the size and state of the window in window_geometry.h.
 #pragma once
 
 #include <QMainWindow>
@@ -25,6 +26,7 @@ namespace tarnwick {
 
 class GameWindow;
 class GameMenus;
+class WindowGeometry;
 class DemoInputFilter;
 
 QCursor NormalCursor();
@@ -121,8 +123,6 @@ private:
     void PlayIfOn(const char* file);
     void ShowPage(const char* page);
     void EndRun(int result);
-    void SnapToDesignSize();
-    void SnapNow();
     void EndDemoInput();
 
     GameState& g_;
@@ -131,13 +131,13 @@ private:
     GameBoard* board_ = nullptr;
     QProgressBar* progress_ = nullptr;
     GameMenus* menus_ = nullptr;
+    std::unique_ptr<WindowGeometry> geometry_;
     int timerId_ = 0;
     int progressStep_ = 2;
     int result_ = -2;
     QPointer<QEventLoop> loop_;
     DemoInputFilter* demoFilter_ = nullptr;
     bool closeDeferred_ = false;
-    bool snapPending_ = false;
     int commandDepth_ = 0;
     std::function<uint32_t()> tickSource_;
 };
