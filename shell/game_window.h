@@ -16,6 +16,7 @@
 #include "board/tileset.h"
 #include "render/board_view.h"
 #include "shell/file_lists.h"
+#include "shell/preferences.h"
 
 class QAction;
 class QCursor;
@@ -77,6 +78,8 @@ public:
 
     GameState& State() { return g_; }
     const FileLists& Lists() const { return lists_; }
+    // The additions' preferences file "tarnwick.ini", read when the window is made.
+    Preferences& Prefs() { return prefs_; }
     Tileset& CurrentTileset() { return tileset_; }
     QAction* Action(int id) const;
     GameMenus& Menus() const { return *menus_; }
@@ -128,6 +131,7 @@ private:
     GameState& g_;
     Tileset tileset_;
     FileLists lists_;
+    Preferences prefs_;
     GameBoard* board_ = nullptr;
     QProgressBar* progress_ = nullptr;
     GameMenus* menus_ = nullptr;
