@@ -86,6 +86,7 @@ void Hint(GameState& g, GameHost& host) {
         g.fullRedraw = 1;
         host.Repaint();
         g.score -= HintCost;
+        host.Tell(BoardNews::HintShown, g.hintPair.first, g.hintPair.second);
     }
 }
 
@@ -162,18 +163,27 @@ void StartTraining(GameState& g, GameHost& host) {
 }
 
 void TrainingClick(GameState& g, GameHost& host, int32_t px, int32_t py) {
-    const TileRef t = HitTest(g, px, py);
+    TrainingTileClick(g, host, HitTest(g, px, py));
+}
+
+void TrainingTileClick(GameState& g, GameHost& host, TileRef t) {
+    const TileRef none = TileRef::None();
     if (g.firstSelected == 0) {
         if (IsGuideTile(g, t)) {
             g.firstPick = t;
             g.firstSelected = 1;
             host.Repaint();
+            host.Tell(BoardNews::TileSelected, t, none);
         } else {
+            host.Tell(BoardNews::NotAGuideTile, t, none);
             host.ShowMessage(MsgSelectPointed, "");
         }
         return;
     }
-    if (!IsGuideTile(g, t)) return;
+    if (!IsGuideTile(g, t)) {
+        host.Tell(BoardNews::NotAGuideTile, t, none);
+        return;
+    }
     if (t == g.firstPick) {
         host.ShowMessage(MsgSelectOther, "");
         return;
@@ -183,6 +193,7 @@ void TrainingClick(GameState& g, GameHost& host, int32_t px, int32_t py) {
     g.firstSelected = 0;
     g.fullRedraw = 1;
     TakeOff(g, g.guidePair);
+    host.Tell(BoardNews::PairTaken, g.guidePair.first, g.guidePair.second);
     PlaySoundIf(g, host, SoundDemoRemove);
     host.Repaint();
     g.trainingStep -= 1;
@@ -195,6 +206,7 @@ void TrainingClick(GameState& g, GameHost& host, int32_t px, int32_t py) {
     g.fullRedraw = 1;
     g.trainingActive = 0;
     host.Repaint();
+    host.Tell(BoardNews::BoardCleared, none, none);
     host.ShowMessage(MsgTrainingDone, CaptionCongratulations);
     PutEveryTileBack(g);
     g.fullRedraw = 1;

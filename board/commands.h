@@ -63,5 +63,7 @@ void RunDemo(GameState& g, GameHost& host);
 void StartTraining(GameState& g, GameHost& host);
 // The board click while training is on.
 void TrainingClick(GameState& g, GameHost& host, int32_t px, int32_t py);
+// The same on a tile named directly; none for a click that misses every tile.
+void TrainingTileClick(GameState& g, GameHost& host, TileRef t);
 
 }  // namespace tarnwick

@@ -8,6 +8,22 @@
 namespace tarnwick {
 
 struct GameState;
+struct TileRef;
+
+// What just happened on the board, told to players who follow the game by ear. The tiles named
+// are still on the board when the news is told, except a pair just taken.
+enum class BoardNews {
+    TileSelected,    // a: the tile now selected
+    SelectionDropped,  // a: the selected tile, clicked again
+    TileRefused,     // a: a tile that is not free (covered, or no open side)
+    FacesDiffer,     // a, b: the selected tile and another free tile of another face; nothing changes
+    NoCommonSide,    // a, b: equal faces, but no side open on both; the selection is dropped
+    PairTaken,       // a, b: the pair just taken off
+    HintShown,       // a, b: the hinted pair
+    NoMatchesLeft,   // no pair left on the board
+    BoardCleared,    // the last pair was taken
+    NotAGuideTile,   // a: training points at other tiles (none when the click missed every tile)
+};
 
 enum class MessageButtons { Ok, OkCancel, YesNo };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
@@ -47,6 +63,9 @@ public:
 
     // The Hall of Fame step at the end of a game; it leaves `score` at 0.
     virtual void EndOfGame(GameState& g) = 0;
+
+    // Told before any sound or message box of the same event; silent by default.
+    virtual void Tell(BoardNews news, const TileRef& a, const TileRef& b);
 };
 
 // A host that shows nothing, plays nothing and answers every question with its default.

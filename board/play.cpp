@@ -53,10 +53,12 @@ void CheckEndOfGame(GameState& g, GameHost& host) {
     if (AnyTilePresent(g)) {
         if (AnyPairLeft(g) == 1) return;
         if (g.gameStarted == 0) return;
+        host.Tell(BoardNews::NoMatchesLeft, TileRef::None(), TileRef::None());
         PlaySoundIf(g, host, SoundGameOver);
         host.ShowMessage(MsgNoMatchesLeft, "");
     } else {
         if (g.gameStarted == 0) return;
+        host.Tell(BoardNews::BoardCleared, TileRef::None(), TileRef::None());
         PlaySoundIf(g, host, SoundSuccess);
         host.ShowMessage(MsgGameWon, CaptionCongratulationsWin);
         ApplyTimeBonus(g, host);
@@ -79,9 +81,14 @@ void DropStaleSelection(GameState& g) {
 }  // namespace
 
 void OnBoardClick(GameState& g, GameHost& host, int32_t px, int32_t py) {
+    OnTileClick(g, host, HitTest(g, px, py));
+}
+
+void OnTileClick(GameState& g, GameHost& host, TileRef t) {
     if (g.paused == 1) return;
+    if (!IsUsedSlot(g, t) || g.At(t).present != 1) t = TileRef::None();
     if (g.trainingActive == 1) {
-        TrainingClick(g, host, px, py);
+        TrainingTileClick(g, host, t);
         return;
     }
     host.SetPressedCursor();
@@ -89,15 +96,17 @@ void OnBoardClick(GameState& g, GameHost& host, int32_t px, int32_t py) {
     g.hintShown = 0;
     DropStaleSelection(g);
 
-    const TileRef t = HitTest(g, px, py);
     if (t.IsNone()) return;
+    const TileRef none = TileRef::None();
 
     if (g.firstSelected == 0) {
         if (IsFree(g, t)) {
             g.firstPick = t;
             g.firstSelected = 1;
             host.Repaint();
+            host.Tell(BoardNews::TileSelected, t, none);
         } else {
+            host.Tell(BoardNews::TileRefused, t, none);
             PlaySoundIf(g, host, SoundError);
         }
         CheckEndOfGame(g, host);
@@ -105,6 +114,7 @@ void OnBoardClick(GameState& g, GameHost& host, int32_t px, int32_t py) {
     }
 
     if (!IsFree(g, t)) {
+        host.Tell(BoardNews::TileRefused, t, none);
         PlaySoundIf(g, host, SoundError);
         g.score -= 1;
         CheckEndOfGame(g, host);
@@ -113,12 +123,14 @@ void OnBoardClick(GameState& g, GameHost& host, int32_t px, int32_t py) {
     g.secondPick = t;
     if (t == g.firstPick) {
         g.score -= 1;
+        host.Tell(BoardNews::SelectionDropped, t, none);
         PlaySoundIf(g, host, SoundError);
         g.firstSelected = 0;
         host.Repaint();
         return;
     }
     if (!FacesEqual(g, g.firstPick, t)) {
+        host.Tell(BoardNews::FacesDiffer, g.firstPick, t);
         CheckEndOfGame(g, host);
         return;
     }
@@ -134,8 +146,10 @@ void OnBoardClick(GameState& g, GameHost& host, int32_t px, int32_t py) {
         g.firstSelected = 0;
         g.fullRedraw = 1;
         host.Repaint();
+        host.Tell(BoardNews::PairTaken, g.firstPick, t);
         PlaySoundIf(g, host, SoundRemove);
     } else {
+        host.Tell(BoardNews::NoCommonSide, g.firstPick, t);
         PlaySoundIf(g, host, SoundError);
         g.firstSelected = 0;
         g.score -= 1;

@@ -23,6 +23,9 @@ void SubtractPairScore(GameState& g);
 
 // The board's left-button handler, with the click in client pixels.
 void OnBoardClick(GameState& g, GameHost& host, int32_t px, int32_t py);
+// The same click on a tile named directly (the keyboard's cursor); `t` none for a click that
+// misses every tile. A tile that is not present counts as a miss.
+void OnTileClick(GameState& g, GameHost& host, TileRef t);
 
 // After a click that reached a tile: loss when tiles remain without a pair, win (with the time
 // bonus) when the board is empty; both end in the host's end-of-game step.

@@ -294,6 +294,7 @@ void FindHintPair(GameState& g, GameHost& host) {
         g.hintShown = 1;
         return;
     }
+    host.Tell(BoardNews::NoMatchesLeft, TileRef::None(), TileRef::None());
     host.ShowMessage(MsgNoMatchesLeft, CaptionAwarning, MessageButtons::Ok, MessageOwner::None);
     g.hintShown = 0;
 }

@@ -322,9 +322,11 @@ TEST(Commands, TrainingGuidesThroughTheWholeDeal) {
 
     const int32_t score = g->score;
     host.events.clear();
+    host.news.clear();
     Click(*g, host, {0, 0});  // not marked, nothing selected
     Click(*g, host, {-1, -1});
     EXPECT_EQ(host.events, (std::vector<std::string>{M(MsgSelectPointed), M(MsgSelectPointed)}));
+    EXPECT_EQ(host.NewsKinds(), (std::vector<BoardNews>{BoardNews::NotAGuideTile, BoardNews::NotAGuideTile}));
     EXPECT_EQ(host.messages[0].caption, "");
     host.events.clear();
     Click(*g, host, {0, 4});  // marked: selected
@@ -332,8 +334,13 @@ TEST(Commands, TrainingGuidesThroughTheWholeDeal) {
     Click(*g, host, {0, 4});  // the selected one again
     EXPECT_EQ(host.events, (std::vector<std::string>{"repaint", M(MsgSelectOther)}));
     host.events.clear();
+    host.news.clear();
     Click(*g, host, {0, 3});
     EXPECT_EQ(host.events, (std::vector<std::string>{"repaint", S(SoundDemoRemove), "repaint", "repaint"}));
+    ASSERT_EQ(host.NewsKinds(), std::vector<BoardNews>{BoardNews::PairTaken});
+    EXPECT_EQ(host.news[0].a, (TileRef{0, 3}));
+    EXPECT_EQ(host.news[0].b, (TileRef{0, 4}));
+    EXPECT_EQ(host.events[host.news[0].at], S(SoundDemoRemove)) << "told before its sound";
     EXPECT_EQ(g->trainingStep, 2);
     EXPECT_EQ(g->guidePair, g->solution[2]);
     EXPECT_EQ(PresentCount(*g), 6);
@@ -348,6 +355,8 @@ TEST(Commands, TrainingGuidesThroughTheWholeDeal) {
     EXPECT_EQ(host.events, (std::vector<std::string>{"repaint", "repaint", S(SoundDemoRemove), "repaint", "repaint",
                                                      M(MsgTrainingDone), "repaint"}));
     EXPECT_EQ(host.messages.back().caption, CaptionCongratulations);
+    EXPECT_EQ(host.news.back().news, BoardNews::BoardCleared);
+    EXPECT_EQ(host.events[host.news.back().at], M(MsgTrainingDone));
     EXPECT_EQ(g->trainingActive, 0);
     EXPECT_EQ(PresentCount(*g), 8);
     EXPECT_EQ(g->score, score);

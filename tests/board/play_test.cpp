@@ -54,17 +54,23 @@ TEST(TurnFlow, ClicksOnTheMixedBoard) {
         int32_t selected;  // firstSelected afterwards
         TileRef pick;      // firstPick when selected
         int32_t tilesLeft;
+        std::vector<BoardNews> news;
     };
+    using N = BoardNews;
     const int32_t all = 13;
     const Case cases[] = {
-        {"first click on a covered tile", {r0}, {S(SoundError)}, 0, 0, {}, all},
-        {"second click on a covered tile", {r1, r0}, {"repaint", S(SoundError)}, -1, 1, r1, all},
-        {"selected tile clicked again", {r1, r1}, {"repaint", S(SoundError), "repaint"}, -1, 0, {}, all},
-        {"equal faces without a shared side", {leftOnly, rightOnly}, {"repaint", S(SoundError), "repaint"}, -1, 0, {}, all},
-        {"different faces", {r1, r2}, {"repaint"}, 0, 1, r1, all},
-        {"pair removed", {r1, r3}, {"repaint", "repaint", S(SoundRemove)}, 1, 0, {}, all - 2},
-        {"miss", {kMiss}, {}, 0, 0, {}, all},
-        {"miss keeps the selection", {r1, kMiss}, {"repaint"}, 0, 1, r1, all},
+        {"first click on a covered tile", {r0}, {S(SoundError)}, 0, 0, {}, all, {N::TileRefused}},
+        {"second click on a covered tile", {r1, r0}, {"repaint", S(SoundError)}, -1, 1, r1, all,
+         {N::TileSelected, N::TileRefused}},
+        {"selected tile clicked again", {r1, r1}, {"repaint", S(SoundError), "repaint"}, -1, 0, {}, all,
+         {N::TileSelected, N::SelectionDropped}},
+        {"equal faces without a shared side", {leftOnly, rightOnly}, {"repaint", S(SoundError), "repaint"}, -1, 0, {},
+         all, {N::TileSelected, N::NoCommonSide}},
+        {"different faces", {r1, r2}, {"repaint"}, 0, 1, r1, all, {N::TileSelected, N::FacesDiffer}},
+        {"pair removed", {r1, r3}, {"repaint", "repaint", S(SoundRemove)}, 1, 0, {}, all - 2,
+         {N::TileSelected, N::PairTaken}},
+        {"miss", {kMiss}, {}, 0, 0, {}, all, {}},
+        {"miss keeps the selection", {r1, kMiss}, {"repaint"}, 0, 1, r1, all, {N::TileSelected}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -72,6 +78,15 @@ TEST(TurnFlow, ClicksOnTheMixedBoard) {
         FakeHost host;
         for (TileRef t : c.clicks) Click(*g, host, t);
         EXPECT_EQ(host.events, c.events);
+        EXPECT_EQ(host.NewsKinds(), c.news);
+        // The same clicks by tile, as the keyboard gives them, do exactly the same.
+        auto byTile = MixedBoard();
+        FakeHost keys;
+        for (TileRef t : c.clicks) OnTileClick(*byTile, keys, t);
+        EXPECT_EQ(keys.events, c.events);
+        EXPECT_EQ(keys.NewsKinds(), c.news);
+        EXPECT_EQ(byTile->score, c.score);
+        EXPECT_EQ(byTile->tilesLeft, c.tilesLeft);
         EXPECT_EQ(g->score, c.score);
         EXPECT_EQ(g->firstSelected, c.selected);
         if (c.selected) {
@@ -264,6 +279,65 @@ TEST(TurnFlow, RemovalLeavingNoPairLosesAndEveryLaterHitLosesAgain) {
     Click(*g, host, {0, 2});
     EXPECT_EQ(host.events, (std::vector<std::string>{"repaint", S(SoundGameOver), M(MsgNoMatchesLeft), "endofgame"}));
     EXPECT_EQ(host.endScores, (std::vector<int>{1, 0}));
+}
+
+// The news of an event is told before its sound and its box, so that a screen reader speaks it
+// before a box takes the focus. A tile the keyboard names that is not on the board is a miss.
+TEST(TurnFlow, NewsIsToldBeforeTheSoundsAndBoxesOfItsEvent) {
+    using N = BoardNews;
+    auto at = [](const FakeHost& h, N kind) {
+        for (const auto& n : h.news)
+            if (n.news == kind) return h.events.at(n.at);
+        return std::string("(not told)");
+    };
+    {
+        auto g = testing::EmptyGame();
+        AddRow(*g, {0, 0, 1});
+        FakeHost host;
+        Click(*g, host, {0, 0});
+        Click(*g, host, {0, 1});
+        EXPECT_EQ(host.NewsKinds(), (std::vector<N>{N::TileSelected, N::PairTaken, N::NoMatchesLeft}));
+        EXPECT_EQ(host.news[1].a, (TileRef{0, 0}));
+        EXPECT_EQ(host.news[1].b, (TileRef{0, 1}));
+        EXPECT_EQ(at(host, N::PairTaken), S(SoundRemove));
+        EXPECT_EQ(at(host, N::NoMatchesLeft), S(SoundGameOver));
+    }
+    {
+        auto g = testing::EmptyGame();
+        AddRow(*g, {5, 5});
+        g->soundOn = 0;
+        FakeHost host;
+        Click(*g, host, {0, 0});
+        Click(*g, host, {0, 1});
+        EXPECT_EQ(host.NewsKinds(), (std::vector<N>{N::TileSelected, N::PairTaken, N::BoardCleared}));
+        EXPECT_EQ(at(host, N::BoardCleared), M(MsgGameWon));
+    }
+    {
+        auto g = testing::EmptyGame();
+        AddRow(*g, {5, 6, 5});
+        FakeHost host;
+        Hint(*g, host);
+        ASSERT_EQ(host.NewsKinds(), std::vector<N>{N::HintShown});
+        EXPECT_EQ(host.news[0].a, (TileRef{0, 0}));
+        EXPECT_EQ(host.news[0].b, (TileRef{0, 2}));
+        g->tiles[0][2].present = 0;
+        host.news.clear();
+        Hint(*g, host);
+        EXPECT_EQ(host.NewsKinds(), std::vector<N>{N::NoMatchesLeft});
+        EXPECT_EQ(at(host, N::NoMatchesLeft), M(MsgNoMatchesLeft));
+    }
+    {
+        auto g = MixedBoard();
+        FakeHost host;
+        g->tiles[0][1].present = 0;
+        OnTileClick(*g, host, {0, 1});
+        OnTileClick(*g, host, {7, 3});
+        EXPECT_TRUE(host.events.empty());
+        EXPECT_TRUE(host.news.empty());
+        EXPECT_EQ(g->firstSelected, 0);
+        OnTileClick(*g, host, {0, 0});  // wholly under the small tile on it
+        EXPECT_EQ(host.NewsKinds(), std::vector<N>{N::TileRefused});
+    }
 }
 
 TEST(TurnFlow, SoundSwitchOffSilencesEveryEventButNoMessage) {

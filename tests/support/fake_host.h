@@ -11,6 +11,13 @@
 
 namespace tarnwick::testing {
 
+struct ToldNews {
+    BoardNews news;
+    TileRef a;
+    TileRef b;
+    size_t at;  // how many events had been recorded when it was told
+};
+
 struct RecordedMessage {
     std::string text;
     std::string caption;
@@ -58,6 +65,12 @@ public:
         return c;
     }
     void SetPressedCursor() override { ++pressedCursor; }
+    void Tell(BoardNews n, const TileRef& a, const TileRef& b) override { news.push_back({n, a, b, events.size()}); }
+    std::vector<BoardNews> NewsKinds() const {
+        std::vector<BoardNews> k;
+        for (const auto& n : news) k.push_back(n.news);
+        return k;
+    }
     void EndOfGame(GameState& g) override {
         ++endOfGameRuns;
         endScores.push_back(g.score);
@@ -66,6 +79,7 @@ public:
     }
 
     std::vector<RecordedMessage> messages;
+    std::vector<ToldNews> news;        // apart from `events`, so the event sequences stay as the game's
     std::vector<std::string> sounds;
     std::vector<std::string> events;   // messages, sounds, repaints and end steps, in order
     std::deque<MessageAnswer> answers;
