@@ -1,6 +1,7 @@
 // Painting the board widget: compose with the board painter, then one copy to the screen.
 #include "render/board_view.h"
 
+#include "render/focus_ring.h"
 #include "render/image_surface.h"
 
 #include <QBackingStore>
@@ -37,6 +38,9 @@ void BoardView::paintEvent(QPaintEvent*) {
     }
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(0, 0, window_);
+    // No ring over the pause screen or the demo, where keys do nothing.
+    if (!focusTile_.IsNone() && g_.paused == 0 && g_.demoRunning == 0)
+        DrawFocusRing(p, g_, focusTile_, devicePixelRatioF());
 }
 
 }  // namespace tarnwick

@@ -27,6 +27,11 @@ public:
     const QImage& WindowImage() const { return window_; }
     PaintResult LastPaint() const { return lastPaint_; }
 
+    // The tile the keyboard's focus ring is drawn around, over every frame; none for no ring (the
+    // frame is then shown exactly as composed). Setting it does not repaint.
+    void SetFocusTile(TileRef t) { focusTile_ = t; }
+    TileRef FocusTile() const { return focusTile_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -38,6 +43,7 @@ private:
     QImage window_;
     const uchar* storeBits_ = nullptr;  // the backing store's pixels as last mapped in one go
     PaintResult lastPaint_ = PaintResult::Stopped;
+    TileRef focusTile_ = TileRef::None();
 };
 
 }  // namespace tarnwick
