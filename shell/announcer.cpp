@@ -43,12 +43,30 @@ Announcer* Announcer::Of(QWidget* window) {
 }
 
 void Announcer::Announce(const QString& text) {
-    last_ = text;
+    if (text.isEmpty()) return;
+    if (pending_.isEmpty()) {
+        pending_ = text;
+    } else {
+        const QChar end = pending_.back();
+        pending_ += (end == u'.' || end == u'!' || end == u'?') ? QStringLiteral(" ") : QStringLiteral(". ");
+        pending_ += text;
+    }
+    last_ = pending_;
+    if (!flushQueued_) {
+        flushQueued_ = true;
+        QMetaObject::invokeMethod(this, [this] { Flush(); }, Qt::QueuedConnection);
+    }
+}
+
+void Announcer::Flush() {
+    flushQueued_ = false;
+    if (pending_.isEmpty()) return;
     // A shown notification is spoken once; to speak again it is hidden, renamed and shown anew.
     hide();
-    setAccessibleName(text);
+    setAccessibleName(pending_);
     show();
     raise();
+    pending_.clear();
 }
 
 void Announce(QWidget* window, const QString& text) {

@@ -27,8 +27,12 @@
 #include <thread>
 
 #include "board/rules.h"
+#include "shell/announcer.h"
+#include "shell/board_keys.h"
+#include "shell/board_speech.h"
 #include "shell/clock_title.h"
 #include "shell/game_menus.h"
+#include "shell/key_shortcuts.h"
 #include "shell/page_viewer.h"
 #include "shell/settings_file.h"
 #include "shell/shell_texts.h"
@@ -44,6 +48,8 @@ namespace tarnwick {
 // on in their order once a loop runs again (the demo's question or the window's own loop), and
 // every other input and the clock's ticks are dropped. Paints still run.
 class DemoInputFilter : public QObject {
+    static bool IsClickKey(int key) { return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter; }
+
 public:
     explicit DemoInputFilter(GameWindow* window) : window_(window) {}
 
@@ -58,13 +64,22 @@ public:
             return true;
         }
         case QEvent::KeyPress:
+            // Space and Enter on the board click it: the demo asks whether to end, as on a click.
+            if (obj == window_->Board() && IsClickKey(static_cast<QKeyEvent*>(e)->key())) {
+                ++leftPresses;
+                return true;
+            }
+            [[fallthrough]];
         case QEvent::KeyRelease:
             held.push_back({QPointer<QObject>(obj), std::unique_ptr<QEvent>(e->clone())});
+            return true;
+        case QEvent::ShortcutOverride:
+            // Taken by the board, so that no shortcut runs a command in the middle of the demo.
+            e->accept();
             return true;
         case QEvent::MouseButtonRelease:
         case QEvent::MouseMove:
         case QEvent::Wheel:
-        case QEvent::ShortcutOverride:
         case QEvent::ContextMenu:
             return true;
         case QEvent::Timer:
@@ -162,6 +177,8 @@ GameWindow::GameWindow(GameState& g, QWidget* parent) : QMainWindow(parent), g_(
     geometry_ = std::make_unique<WindowGeometry>(*this, g_, *this);
     menus_ = new GameMenus(*this);
     menus_->Build();
+    AddKeyShortcuts(*menus_);
+    keys_ = new BoardKeys(g_, *this, tileset_, board_, [this] { OnLeftUp(); });
 }
 
 GameWindow::~GameWindow() {
@@ -233,6 +250,7 @@ bool GameWindow::StartUp() {
     menus_->SetDifficultyChecks(g_.difficulty);
     menus_->CheckMatching(lists_.tilesets, g_.tilesetPath);
     menus_->CheckMatching(lists_.backgrounds, g_.backgroundPath);
+    MarkNewGameShortcut(*menus_, lists_, g_.layoutIndex);
     return true;
 }
 
@@ -277,6 +295,8 @@ void GameWindow::RunAsCommand(const std::function<void()>& handler) {
     ++commandDepth_;
     handler();
     --commandDepth_;
+    keys_->Follow();
+    MarkNewGameShortcut(*menus_, lists_, g_.layoutIndex);
     if (commandDepth_ == 0) EndDemoInput();
 }
 
@@ -427,7 +447,11 @@ void GameWindow::closeEvent(QCloseEvent* e) {
     EndRun(0);
 }
 
-void GameWindow::OnLeftDown(int x, int y) { wiring::BoardClick(g_, *this, x, y); }
+void GameWindow::OnLeftDown(int x, int y) {
+    keys_->MouseClicked();
+    wiring::BoardClick(g_, *this, x, y);
+    keys_->Follow();
+}
 
 void GameWindow::OnLeftUp() {
     g_.mouseDown = 0;
@@ -453,6 +477,8 @@ void GameWindow::OnMouseMove(int x, int y) {
 
 MessageAnswer GameWindow::ShowMessage(const std::string& text, const std::string& caption, MessageButtons buttons,
                                       MessageOwner owner) {
+    // What the event announced is spoken before the box takes the reader's attention.
+    Announcer::Of(this)->Flush();
     QMessageBox box(owner == MessageOwner::MainWindow ? this : nullptr);
     box.setWindowTitle(QString::fromStdString(caption));
     box.setTextFormat(Qt::PlainText);
@@ -550,6 +576,10 @@ void GameWindow::EndDemoInput() {
 void GameWindow::SetPressedCursor() {
     g_.mouseDown = 1;
     board_->setCursor(PressedCursor());
+}
+
+void GameWindow::Tell(BoardNews news, const TileRef& a, const TileRef& b) {
+    SpeakNews(this, g_, tileset_, news, a, b);
 }
 
 void GameWindow::EndOfGame(GameState& g) { wiring::EndOfGame(g, *this, this, lists_.LayoutName(g.layoutIndex)); }

@@ -26,6 +26,7 @@ class QProgressBar;
 namespace tarnwick {
 
 class GameWindow;
+class BoardKeys;
 class GameMenus;
 class WindowGeometry;
 class DemoInputFilter;
@@ -83,6 +84,7 @@ public:
     Tileset& CurrentTileset() { return tileset_; }
     QAction* Action(int id) const;
     GameMenus& Menus() const { return *menus_; }
+    BoardKeys& Keys() const { return *keys_; }
     GameBoard* Board() const { return board_; }
     QProgressBar* DealProgress() const { return progress_; }
     // The result the window's run ended with; -2 while it has not ended.
@@ -105,6 +107,7 @@ public:
     bool TakeWaitingLeftClick() override;
     void SetPressedCursor() override;
     void EndOfGame(GameState& g) override;
+    void Tell(BoardNews news, const TileRef& a, const TileRef& b) override;
 
     // Mouse input of the client area.
     void OnLeftDown(int x, int y);
@@ -135,6 +138,7 @@ private:
     GameBoard* board_ = nullptr;
     QProgressBar* progress_ = nullptr;
     GameMenus* menus_ = nullptr;
+    BoardKeys* keys_ = nullptr;
     std::unique_ptr<WindowGeometry> geometry_;
     int timerId_ = 0;
     int progressStep_ = 2;

@@ -44,10 +44,28 @@ TEST(Announcer, EachAnnouncementShowsANotificationNamedWithTheText) {
     a->installEventFilter(&counter);
 
     a->Announce("Pair taken");
+    QApplication::processEvents();
     Announce(&window, "Pair taken");  // the same text again must be spoken again
+    QApplication::processEvents();
     Announce(&window, "No matches left");
-
+    QApplication::processEvents();
     EXPECT_EQ(counter.shown, (std::vector<QString>{"Pair taken", "Pair taken", "No matches left"}));
+
+    // What one event announces is spoken together, once; a message box speaks it at once.
+    counter.shown.clear();
+    Announce(&window, "Pair taken: Sun 1. 0 tiles left");
+    Announce(&window, "Board cleared. You won");
+    EXPECT_EQ(a->LastText(), "Pair taken: Sun 1. 0 tiles left. Board cleared. You won");
+    a->Flush();
+    EXPECT_EQ(counter.shown, std::vector<QString>{"Pair taken: Sun 1. 0 tiles left. Board cleared. You won"});
+    QApplication::processEvents();
+    EXPECT_EQ(counter.shown.size(), 1u);
+    Announce(&window, "Hint: Sun 1 and Sun 1.");
+    Announce(&window, "Score 3.");
+    QApplication::processEvents();
+    EXPECT_EQ(counter.shown.back(), "Hint: Sun 1 and Sun 1. Score 3.");
+    Announce(&window, "No matches left");
+    QApplication::processEvents();
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(a);
     ASSERT_NE(iface, nullptr);
     EXPECT_EQ(iface->role(), QAccessible::Notification);
