@@ -283,7 +283,9 @@ TEST(SolverTest, DeadPositionsAreKeyedByWhatWasRuledOut) {
         for (const int64_t firstRun : {5, 10}) {
             const SolveResult r = SolveBoard(*g, {0, 0, 0, firstRun}, SolveFrom::AsItStands, RecordedOrder(*g));
             ASSERT_EQ(r.verdict == SolveVerdict::Clearable, expected) << "first run of " << firstRun << " nodes";
-            if (expected) ASSERT_TRUE(ReplayClears(*g, r.order, SolveFrom::AsItStands));
+            if (expected) {
+                ASSERT_TRUE(ReplayClears(*g, r.order, SolveFrom::AsItStands));
+            }
         }
     }
     EXPECT_GT(clearable, boards / 4);
