@@ -31,6 +31,7 @@
 
 #include "board/rules.h"
 #include "shell/clock_title.h"
+#include "shell/language.h"
 #include "shell/page_viewer.h"
 #include "shell/settings_file.h"
 #include "shell/shell_texts.h"
@@ -185,42 +186,42 @@ void GameWindow::BuildMenu() {
     QMenuBar* bar = menuBar();
     bar->setNativeMenuBar(false);
 
-    gameMenu_ = bar->addMenu("&Game");
+    gameMenu_ = bar->addMenu(MenuText::tr("&Game"));
     gameSeparator_ = gameMenu_->addSeparator();
-    AddCommand(gameMenu_, "&Training", cmd::Training);
-    QMenu* demo = gameMenu_->addMenu("Demo");
-    AddCommand(demo, "_&FAST demo 1/10 s", cmd::DemoFast);
-    AddCommand(demo, "&NORMAL demo 1/2 s", cmd::DemoNormal);
-    AddCommand(demo, "SLO&W_ demo 1 s", cmd::DemoSlow);
-    AddCommand(gameMenu_, "&Restart game", cmd::Restart);
+    AddCommand(gameMenu_, MenuText::tr("&Training"), cmd::Training);
+    QMenu* demo = gameMenu_->addMenu(MenuText::tr("Demo"));
+    AddCommand(demo, MenuText::tr("_&FAST demo 1/10 s"), cmd::DemoFast);
+    AddCommand(demo, MenuText::tr("&NORMAL demo 1/2 s"), cmd::DemoNormal);
+    AddCommand(demo, MenuText::tr("SLO&W_ demo 1 s"), cmd::DemoSlow);
+    AddCommand(gameMenu_, MenuText::tr("&Restart game"), cmd::Restart);
     gameMenu_->addSeparator();
-    AddCommand(gameMenu_, "&Save game", cmd::SaveGame);
-    AddCommand(gameMenu_, "&LoadGame", cmd::LoadGame);
+    AddCommand(gameMenu_, MenuText::tr("&Save game"), cmd::SaveGame);
+    AddCommand(gameMenu_, MenuText::tr("&LoadGame"), cmd::LoadGame);
     gameMenu_->addSeparator();
-    AddCommand(gameMenu_, "&Exit", cmd::Exit);
+    AddCommand(gameMenu_, MenuText::tr("&Exit"), cmd::Exit);
 
-    AddCommand(nullptr, "Get Hin&t", cmd::Hint);
+    AddCommand(nullptr, MenuText::tr("Get Hin&t"), cmd::Hint);
 
-    QMenu* options = bar->addMenu("&Options");
-    QMenu* level = options->addMenu("&Difficulty level");
-    AddCommand(level, "&Easy", cmd::Easy, true)->setChecked(true);
-    AddCommand(level, "&Medium", cmd::Medium, true);
-    AddCommand(level, "&Difficult", cmd::Difficult, true);
-    tilesetMenu_ = options->addMenu("&Tileset");
+    QMenu* options = bar->addMenu(MenuText::tr("&Options"));
+    QMenu* level = options->addMenu(MenuText::tr("&Difficulty level"));
+    AddCommand(level, MenuText::tr("&Easy"), cmd::Easy, true)->setChecked(true);
+    AddCommand(level, MenuText::tr("&Medium"), cmd::Medium, true);
+    AddCommand(level, MenuText::tr("&Difficult"), cmd::Difficult, true);
+    tilesetMenu_ = options->addMenu(MenuText::tr("&Tileset"));
     tilesetSeparator_ = tilesetMenu_->addSeparator();
-    backgroundMenu_ = options->addMenu("&Background");
+    backgroundMenu_ = options->addMenu(MenuText::tr("&Background"));
     backgroundSeparator_ = backgroundMenu_->addSeparator();
-    AddCommand(backgroundMenu_, "&None", cmd::NoBackground);
-    AddCommand(options, "&Sound on/off", cmd::Sound, true)->setChecked(true);
-    AddCommand(options, "Tiles &Height", cmd::TileHeight);
-    AddCommand(options, "Shado&w color", cmd::ShadowColor);
-    AddCommand(options, "&Clear all scores", cmd::ClearScores);
+    AddCommand(backgroundMenu_, MenuText::tr("&None"), cmd::NoBackground);
+    AddCommand(options, MenuText::tr("&Sound on/off"), cmd::Sound, true)->setChecked(true);
+    AddCommand(options, MenuText::tr("Tiles &Height"), cmd::TileHeight);
+    AddCommand(options, MenuText::tr("Shado&w color"), cmd::ShadowColor);
+    AddCommand(options, MenuText::tr("&Clear all scores"), cmd::ClearScores);
 
-    AddCommand(nullptr, "&Undo", cmd::Undo);
-    AddCommand(nullptr, "Hall of &Fame", cmd::HallOfFame);
-    AddCommand(nullptr, "&Pause", cmd::Pause);
-    AddCommand(nullptr, "&About", cmd::About);
-    AddCommand(nullptr, "&Help", cmd::Help);
+    AddCommand(nullptr, MenuText::tr("&Undo"), cmd::Undo);
+    AddCommand(nullptr, MenuText::tr("Hall of &Fame"), cmd::HallOfFame);
+    AddCommand(nullptr, MenuText::tr("&Pause"), cmd::Pause);
+    AddCommand(nullptr, MenuText::tr("&About"), cmd::About);
+    AddCommand(nullptr, MenuText::tr("&Help"), cmd::Help);
 }
 
 void GameWindow::InsertFileEntries() {
@@ -485,7 +486,8 @@ void GameWindow::RunCommand(int id) {
 }
 
 void GameWindow::ShowPage(const char* page) {
-    RunPageViewer(QDir::current().absoluteFilePath(QString::fromLatin1(page)), this);
+    const QDir here = QDir::current();
+    RunPageViewer(here.absoluteFilePath(LocalizedPage(here.path(), QString::fromLatin1(page))), this);
 }
 
 // ---------------------------------------------------------------- clock, size, input
@@ -594,9 +596,9 @@ void GameWindow::OnMouseMove(int x, int y) {
 MessageAnswer GameWindow::ShowMessage(const std::string& text, const std::string& caption, MessageButtons buttons,
                                       MessageOwner owner) {
     QMessageBox box(owner == MessageOwner::MainWindow ? this : nullptr);
-    box.setWindowTitle(QString::fromStdString(caption));
+    box.setWindowTitle(ShownMessage(caption));
     box.setTextFormat(Qt::PlainText);
-    box.setText(QString::fromStdString(text));
+    box.setText(ShownMessage(text));
     box.setIcon(QMessageBox::NoIcon);
     switch (buttons) {
     case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;

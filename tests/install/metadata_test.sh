@@ -29,3 +29,14 @@ if grep -n '<url\|https\?://[^ ]*tarnwick' "$dist/org.tarnwick.Tarnwick.metainfo
    "$dist/CMakeLists.txt" "$dist"/*.desktop; then
   echo "a web address of the project is named above, but the project has none" >&2; exit 1
 fi
+# Every language the game is translated into names and describes it in the desktop entry and the metadata.
+for lang in de fr es it pt_BR pl ru ja zh_CN; do
+  for key in Name GenericName Comment Keywords; do
+    grep -q "^$key\[$lang\]=." "$dist/org.tarnwick.Tarnwick.desktop" ||
+      { echo "the desktop entry has no $key[$lang]" >&2; exit 1; }
+  done
+  for tag in name summary p li; do
+    grep -q "<$tag xml:lang=\"$lang\">" "$dist/org.tarnwick.Tarnwick.metainfo.xml" ||
+      { echo "the metadata has no <$tag xml:lang=\"$lang\">" >&2; exit 1; }
+  done
+done
