@@ -33,6 +33,8 @@ export DISPLAY=:$number XDG_RUNTIME_DIR=$T/rt SDL_AUDIODRIVER=dummy LANG=C.UTF-8
 
 shot() { sleep 1.5; import -window root -strip "$OUT/$1.png"; echo "try-languages: $OUT/$1.png"; }
 key() { xdotool key --clearmodifiers "$@"; }
+# Without a window manager nothing gives the window the keyboard back after a dialog: give it first.
+menu() { xdotool windowfocus --sync "$window"; sleep 0.3; key "$1"; }
 
 for lang in "${languages[@]}"; do
   # Menu keys of each language: game menu, options menu, undo, Hall of Fame, help.
@@ -47,14 +49,12 @@ for lang in "${languages[@]}"; do
   game=$!
   window=$(xdotool search --sync --onlyvisible --pid "$game" | head -1)
   sleep 2
-  xdotool windowfocus --sync "$window"
   shot "$lang-window"
-  key "${keys[0]}"; shot "$lang-menu-game"; key Escape
-  key "${keys[1]}"; shot "$lang-menu-options"; key Escape
-  key "${keys[2]}"; shot "$lang-message"; key Return
-  key "${keys[3]}"; shot "$lang-hall-of-fame"; key Return
-  xdotool windowfocus --sync "$window"
-  key "${keys[4]}"; shot "$lang-help"; key Escape
+  menu "${keys[0]}"; shot "$lang-menu-game"; key Escape
+  menu "${keys[1]}"; shot "$lang-menu-options"; key Escape
+  menu "${keys[2]}"; shot "$lang-message"; key Return
+  menu "${keys[3]}"; shot "$lang-hall-of-fame"; key Escape
+  menu "${keys[4]}"; shot "$lang-help"; key Escape
   kill "$game"; wait "$game" 2>/dev/null || true; game=
 
   # The installer's first page, from a package folder of its own.
