@@ -33,6 +33,7 @@
 #include "shell/clock_title.h"
 #include "shell/game_menus.h"
 #include "shell/key_shortcuts.h"
+#include "shell/language.h"
 #include "shell/page_viewer.h"
 #include "shell/settings_file.h"
 #include "shell/shell_texts.h"
@@ -405,7 +406,8 @@ void GameWindow::RunCommand(int id) {
 }
 
 void GameWindow::ShowPage(const char* page) {
-    RunPageViewer(QDir::current().absoluteFilePath(QString::fromLatin1(page)), this);
+    const QDir here = QDir::current();
+    RunPageViewer(here.absoluteFilePath(LocalizedPage(here.path(), QString::fromLatin1(page))), this);
 }
 
 // ---------------------------------------------------------------- clock, size, input
@@ -480,9 +482,9 @@ MessageAnswer GameWindow::ShowMessage(const std::string& text, const std::string
     // What the event announced is spoken before the box takes the reader's attention.
     Announcer::Of(this)->Flush();
     QMessageBox box(owner == MessageOwner::MainWindow ? this : nullptr);
-    box.setWindowTitle(QString::fromStdString(caption));
+    box.setWindowTitle(ShownMessage(caption));
     box.setTextFormat(Qt::PlainText);
-    box.setText(QString::fromStdString(text));
+    box.setText(ShownMessage(text));
     box.setIcon(QMessageBox::NoIcon);
     switch (buttons) {
     case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
