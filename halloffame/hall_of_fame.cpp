@@ -8,6 +8,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStringDecoder>
+#include <QStringList>
+
+#include <algorithm>
 
 #include "render/image_surface.h"
 #include "render/jpeg_decoder.h"
@@ -126,6 +129,8 @@ NameEntryDialog::NameEntryDialog(QWidget* parent) : QDialog(parent, PopupFlags) 
     edit_->setObjectName("control1003");
     edit_->setMaxLength(PlayerNameMaxChars);
     edit_->setGeometry(DluRect(21, 61, 160, 17));
+    // The prompt names the field for a screen reader.
+    prompt->setBuddy(edit_);
 
     auto* ok = new QPushButton(QCoreApplication::translate("HallOfFame", "OK"), this);
     ok->setObjectName("control1");
@@ -164,6 +169,23 @@ HallOfFameDialog::HallOfFameDialog(GameHost& host, const ScoreDisplay& table, in
     ok->setObjectName("control1");
     ok->setGeometry(DluRect(360, 262, 36, 12));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    // The table is painted; a screen reader reads it from the window and its one button.
+    setAccessibleName(tr("Hall of Fame"));
+    setAccessibleDescription(SpokenTable(table_));
+    ok->setAccessibleDescription(accessibleDescription());
+}
+
+QString HallOfFameDialog::SpokenTable(const ScoreDisplay& table) {
+    QStringList rows;
+    const int n = std::clamp(table.count, 0, static_cast<int>(table.entries.size()));
+    for (int i = 0; i < n; ++i) {
+        const ScoreEntry& e = table.entries[static_cast<size_t>(i)];
+        rows << tr("%1. %2, %3 points, time %4, %5")
+                    .arg(FieldText(e.place).trimmed(), FieldText(e.name).trimmed(), FieldText(e.points).trimmed(),
+                         FieldText(e.time).trimmed(), FieldText(e.game).trimmed());
+    }
+    return rows.isEmpty() ? tr("No results yet.") : rows.join(QStringLiteral(". ")) + QStringLiteral(".");
 }
 
 QImage HallOfFameDialog::Compose(QSize client, double ratio) const {

@@ -74,6 +74,9 @@ public:
 
     int HighlightRow() const { return highlightRow_; }
 
+    // The table as a screen reader says it: "1. Kim, 312 points, time 0:48, Small. 2. ...".
+    static QString SpokenTable(const ScoreDisplay& table);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -55,7 +55,8 @@ QRect FocusRingBounds(const GameState& g, TileRef t, double ratio) {
     if (!OnBoard(g, t)) return {};
     ratio = Sane(ratio);
     const int band = FocusRingBand(ratio);
-    const QRect d = DrawnTileDeviceRect(g, t, ratio).adjusted(-2 * band, -2 * band, 2 * band, 2 * band);
+    const int reach = FocusRingBands * band;
+    const QRect d = DrawnTileDeviceRect(g, t, ratio).adjusted(-reach, -reach, reach, reach);
     // Whole logical pixels around the device rectangle.
     const int left = static_cast<int>(std::floor(d.left() / ratio));
     const int top = static_cast<int>(std::floor(d.top() / ratio));
@@ -72,8 +73,9 @@ void DrawFocusRing(QPainter& p, const GameState& g, TileRef t, double ratio) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    FillFrame(p, tile, band, ratio, QColor::fromRgb(FocusRingInnerColour));
-    FillFrame(p, tile.adjusted(-band, -band, band, band), band, ratio, QColor::fromRgb(FocusRingOuterColour));
+    const QRgb colours[FocusRingBands] = {FocusRingDarkColour, FocusRingLightColour, FocusRingDarkColour};
+    for (int i = 0; i < FocusRingBands; ++i)
+        FillFrame(p, tile.adjusted(-i * band, -i * band, i * band, i * band), band, ratio, QColor::fromRgb(colours[i]));
     p.restore();
 }
 

@@ -1,7 +1,8 @@
-// The keyboard cursor's focus ring: two bands around a tile as drawn (its face and its side), black
-// outside white, each at least two device pixels wide at every pixel ratio. Whatever lies under
-// it, one of the two bands stands out from it by at least 4.5 : 1, and the bands from each other
-// by 21 : 1.
+// The keyboard cursor's focus ring: three bands around a tile as drawn (its face and its side),
+// black, white and black from the tile outward, each at least two device pixels wide at every
+// pixel ratio. Whatever lies under it, black or white stands out from it by at least 4.5 : 1, and
+// the bands from each other by 21 : 1; on light tiles the ring shows as two black lines, on a dark
+// table as a white one, unlike any tile's own thin frame.
 #pragma once
 
 #include <QRect>
@@ -13,8 +14,9 @@ class QPainter;
 
 namespace tarnwick {
 
-inline constexpr QRgb FocusRingOuterColour = 0xff000000;
-inline constexpr QRgb FocusRingInnerColour = 0xffffffff;
+inline constexpr QRgb FocusRingDarkColour = 0xff000000;
+inline constexpr QRgb FocusRingLightColour = 0xffffffff;
+inline constexpr int FocusRingBands = 3;
 
 // Device pixels of each band at `ratio`: two logical pixels, never fewer than two device pixels.
 int FocusRingBand(double ratio);

@@ -248,6 +248,9 @@ DestinationPage::DestinationPage(WizardContext ctx, QWidget* parent) : QDialog(p
     destination_->setObjectName(ControlName(1005));
     destination_->setGeometry(DialogUnits(103, 109, 170, 12));
     destination_->setReadOnly(true);
+    // The two fields are named by the titles of the groups around them, for a screen reader.
+    folder_->setAccessibleName(s.At(14));
+    destination_->setAccessibleName(s.At(15));
     QPushButton* browse = AddButton(this, 1000, DialogUnits(165, 126, 50, 14), texts::BrowseButton(s));
     AddEtchedLine(this);
     ButtonRow row = AddButtonRow(this, s, 1012, 1, s.At(19));

@@ -18,6 +18,8 @@ TileHeightDialog::TileHeightDialog(int current, QWidget* parent) : QDialog(paren
     for (int h = 3; h <= 15; ++h) list_->addItem(QString::number(h));
     // The list opens on the current height when it is one of its items, else on no item.
     list_->setCurrentIndex(list_->findText(QString::number(current)));
+    // The list has no label on screen; the window's title names it, and so does its accessible name.
+    list_->setAccessibleName(tr("Tiles height"));
     auto* ok = new QPushButton(QCoreApplication::translate("Dialog", "OK"), this);
     ok->setObjectName("control1");
     ok->setDefault(true);

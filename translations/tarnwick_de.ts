@@ -9,6 +9,93 @@
     </message>
 </context>
 <context>
+    <name>BoardSpeech</name>
+    <message>
+        <source>Board</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>%1 tiles left</source>
+        <translation>%1 Steine übrig</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>tile</source>
+        <translation>Stein</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>frei</translation>
+    </message>
+    <message>
+        <source>covered</source>
+        <translation>bedeckt</translation>
+    </message>
+    <message>
+        <source>no open side</source>
+        <translation>keine offene Seite</translation>
+    </message>
+    <message>
+        <source>layer %1, row %2, column %3</source>
+        <translation>Ebene %1, Reihe %2, Spalte %3</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Selected %1</source>
+        <translation>%1 ausgewählt</translation>
+    </message>
+    <message>
+        <source>Refused: %1 is covered</source>
+        <translation>Abgelehnt: %1 ist bedeckt</translation>
+    </message>
+    <message>
+        <source>Refused: %1 has no open side</source>
+        <translation>Abgelehnt: %1 hat keine offene Seite</translation>
+    </message>
+    <message>
+        <source>Not a pair: %1 and %2 differ</source>
+        <translation>Kein Paar: %1 und %2 sind verschieden</translation>
+    </message>
+    <message>
+        <source>Refused: %1 and %2 have no open side in common</source>
+        <translation>Abgelehnt: %1 und %2 haben keine gemeinsame offene Seite</translation>
+    </message>
+    <message>
+        <source>Pair taken: %1. %2 tiles left</source>
+        <translation>Paar entfernt: %1. %2 Steine übrig</translation>
+    </message>
+    <message>
+        <source>Hint: %1 and %2</source>
+        <translation>Tipp: %1 und %2</translation>
+    </message>
+    <message>
+        <source>No matches left</source>
+        <translation>Keine Paare mehr</translation>
+    </message>
+    <message>
+        <source>Board cleared. You won</source>
+        <translation>Spielfeld geräumt. Sie haben gewonnen</translation>
+    </message>
+    <message>
+        <source>Training: take %1 and %2</source>
+        <translation>Training: Nehmen Sie %1 und %2</translation>
+    </message>
+    <message>
+        <source>Score %1. Time left %2. %3 of %4 tiles left.</source>
+        <translation>Punkte %1. Restzeit %2. %3 von %4 Steinen übrig.</translation>
+    </message>
+    <message>
+        <source>Selection dropped</source>
+        <translation>Auswahl aufgehoben</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>&amp;Ok</source>
@@ -651,6 +738,28 @@ Demo und Training gibt es ab dem nächsten neuen Spiel wieder.</translation>
     <message>
         <source>TIME</source>
         <translation>ZEIT</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::HallOfFameDialog</name>
+    <message>
+        <source>Hall of Fame</source>
+        <translation>Ruhmeshalle</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 points, time %4, %5</source>
+        <translation>%1. %2, %3 Punkte, Zeit %4, %5</translation>
+    </message>
+    <message>
+        <source>No results yet.</source>
+        <translation>Noch keine Ergebnisse.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::TileHeightDialog</name>
+    <message>
+        <source>Tiles height</source>
+        <translation>Steinhöhe</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,93 @@
     </message>
 </context>
 <context>
+    <name>BoardSpeech</name>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>%1 tiles left</source>
+        <translation>quedan %1 fichas</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>tile</source>
+        <translation>ficha</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>libre</translation>
+    </message>
+    <message>
+        <source>covered</source>
+        <translation>cubierta</translation>
+    </message>
+    <message>
+        <source>no open side</source>
+        <translation>ningún lado abierto</translation>
+    </message>
+    <message>
+        <source>layer %1, row %2, column %3</source>
+        <translation>capa %1, fila %2, columna %3</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Selected %1</source>
+        <translation>%1 seleccionada</translation>
+    </message>
+    <message>
+        <source>Refused: %1 is covered</source>
+        <translation>Rechazada: %1 está cubierta</translation>
+    </message>
+    <message>
+        <source>Refused: %1 has no open side</source>
+        <translation>Rechazada: %1 no tiene ningún lado abierto</translation>
+    </message>
+    <message>
+        <source>Not a pair: %1 and %2 differ</source>
+        <translation>No es pareja: %1 y %2 son distintas</translation>
+    </message>
+    <message>
+        <source>Refused: %1 and %2 have no open side in common</source>
+        <translation>Rechazada: %1 y %2 no tienen ningún lado abierto en común</translation>
+    </message>
+    <message>
+        <source>Pair taken: %1. %2 tiles left</source>
+        <translation>Pareja retirada: %1. Quedan %2 fichas</translation>
+    </message>
+    <message>
+        <source>Hint: %1 and %2</source>
+        <translation>Pista: %1 y %2</translation>
+    </message>
+    <message>
+        <source>No matches left</source>
+        <translation>No quedan parejas</translation>
+    </message>
+    <message>
+        <source>Board cleared. You won</source>
+        <translation>Tablero despejado. Has ganado</translation>
+    </message>
+    <message>
+        <source>Training: take %1 and %2</source>
+        <translation>Entrenamiento: toma %1 y %2</translation>
+    </message>
+    <message>
+        <source>Score %1. Time left %2. %3 of %4 tiles left.</source>
+        <translation>Puntuación %1. Tiempo restante %2. Quedan %3 de %4 fichas.</translation>
+    </message>
+    <message>
+        <source>Selection dropped</source>
+        <translation>Selección anulada</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>&amp;Ok</source>
@@ -651,6 +738,28 @@ La demo y el entrenamiento vuelven a estar disponibles desde la próxima partida
     <message>
         <source>TIME</source>
         <translation>TIEMPO</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::HallOfFameDialog</name>
+    <message>
+        <source>Hall of Fame</source>
+        <translation>Salón de la fama</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 points, time %4, %5</source>
+        <translation>%1. %2, %3 puntos, tiempo %4, %5</translation>
+    </message>
+    <message>
+        <source>No results yet.</source>
+        <translation>Aún no hay resultados.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::TileHeightDialog</name>
+    <message>
+        <source>Tiles height</source>
+        <translation>Altura de las fichas</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,93 @@
     </message>
 </context>
 <context>
+    <name>BoardSpeech</name>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>%1 tiles left</source>
+        <translation>%1 tuiles restantes</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>tile</source>
+        <translation>tuile</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>libre</translation>
+    </message>
+    <message>
+        <source>covered</source>
+        <translation>couverte</translation>
+    </message>
+    <message>
+        <source>no open side</source>
+        <translation>aucun côté ouvert</translation>
+    </message>
+    <message>
+        <source>layer %1, row %2, column %3</source>
+        <translation>couche %1, rangée %2, colonne %3</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Selected %1</source>
+        <translation>%1 sélectionnée</translation>
+    </message>
+    <message>
+        <source>Refused: %1 is covered</source>
+        <translation>Refusé : %1 est couverte</translation>
+    </message>
+    <message>
+        <source>Refused: %1 has no open side</source>
+        <translation>Refusé : %1 n&apos;a aucun côté ouvert</translation>
+    </message>
+    <message>
+        <source>Not a pair: %1 and %2 differ</source>
+        <translation>Pas une paire : %1 et %2 diffèrent</translation>
+    </message>
+    <message>
+        <source>Refused: %1 and %2 have no open side in common</source>
+        <translation>Refusé : %1 et %2 n&apos;ont aucun côté ouvert en commun</translation>
+    </message>
+    <message>
+        <source>Pair taken: %1. %2 tiles left</source>
+        <translation>Paire retirée : %1. %2 tuiles restantes</translation>
+    </message>
+    <message>
+        <source>Hint: %1 and %2</source>
+        <translation>Indice : %1 et %2</translation>
+    </message>
+    <message>
+        <source>No matches left</source>
+        <translation>Plus aucune paire</translation>
+    </message>
+    <message>
+        <source>Board cleared. You won</source>
+        <translation>Plateau vidé. Vous avez gagné</translation>
+    </message>
+    <message>
+        <source>Training: take %1 and %2</source>
+        <translation>Entraînement : prenez %1 et %2</translation>
+    </message>
+    <message>
+        <source>Score %1. Time left %2. %3 of %4 tiles left.</source>
+        <translation>Score %1. Temps restant %2. %3 tuiles sur %4 restantes.</translation>
+    </message>
+    <message>
+        <source>Selection dropped</source>
+        <translation>Sélection annulée</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>&amp;Ok</source>
@@ -651,6 +738,28 @@ La démo et l&apos;entraînement reviennent dès la prochaine nouvelle partie.</
     <message>
         <source>TIME</source>
         <translation>TEMPS</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::HallOfFameDialog</name>
+    <message>
+        <source>Hall of Fame</source>
+        <translation>Tableau d&apos;honneur</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 points, time %4, %5</source>
+        <translation>%1. %2, %3 points, temps %4, %5</translation>
+    </message>
+    <message>
+        <source>No results yet.</source>
+        <translation>Aucun résultat pour l&apos;instant.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::TileHeightDialog</name>
+    <message>
+        <source>Tiles height</source>
+        <translation>Hauteur des tuiles</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,93 @@
     </message>
 </context>
 <context>
+    <name>BoardSpeech</name>
+    <message>
+        <source>Board</source>
+        <translation>Tavoliere</translation>
+    </message>
+    <message>
+        <source>%1 tiles left</source>
+        <translation>%1 tessere rimaste</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>tile</source>
+        <translation>tessera</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>libera</translation>
+    </message>
+    <message>
+        <source>covered</source>
+        <translation>coperta</translation>
+    </message>
+    <message>
+        <source>no open side</source>
+        <translation>nessun lato aperto</translation>
+    </message>
+    <message>
+        <source>layer %1, row %2, column %3</source>
+        <translation>strato %1, riga %2, colonna %3</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Selected %1</source>
+        <translation>%1 selezionata</translation>
+    </message>
+    <message>
+        <source>Refused: %1 is covered</source>
+        <translation>Rifiutata: %1 è coperta</translation>
+    </message>
+    <message>
+        <source>Refused: %1 has no open side</source>
+        <translation>Rifiutata: %1 non ha lati aperti</translation>
+    </message>
+    <message>
+        <source>Not a pair: %1 and %2 differ</source>
+        <translation>Non è una coppia: %1 e %2 sono diverse</translation>
+    </message>
+    <message>
+        <source>Refused: %1 and %2 have no open side in common</source>
+        <translation>Rifiutata: %1 e %2 non hanno un lato aperto in comune</translation>
+    </message>
+    <message>
+        <source>Pair taken: %1. %2 tiles left</source>
+        <translation>Coppia tolta: %1. %2 tessere rimaste</translation>
+    </message>
+    <message>
+        <source>Hint: %1 and %2</source>
+        <translation>Suggerimento: %1 e %2</translation>
+    </message>
+    <message>
+        <source>No matches left</source>
+        <translation>Nessuna coppia rimasta</translation>
+    </message>
+    <message>
+        <source>Board cleared. You won</source>
+        <translation>Tavoliere sgombro. Hai vinto</translation>
+    </message>
+    <message>
+        <source>Training: take %1 and %2</source>
+        <translation>Allenamento: prendi %1 e %2</translation>
+    </message>
+    <message>
+        <source>Score %1. Time left %2. %3 of %4 tiles left.</source>
+        <translation>Punteggio %1. Tempo rimasto %2. %3 tessere rimaste su %4.</translation>
+    </message>
+    <message>
+        <source>Selection dropped</source>
+        <translation>Selezione annullata</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>&amp;Ok</source>
@@ -651,6 +738,28 @@ Demo e allenamento tornano disponibili dalla prossima nuova partita.</translatio
     <message>
         <source>TIME</source>
         <translation>TEMPO</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::HallOfFameDialog</name>
+    <message>
+        <source>Hall of Fame</source>
+        <translation>Albo d&apos;oro</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 points, time %4, %5</source>
+        <translation>%1. %2, %3 punti, tempo %4, %5</translation>
+    </message>
+    <message>
+        <source>No results yet.</source>
+        <translation>Ancora nessun risultato.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::TileHeightDialog</name>
+    <message>
+        <source>Tiles height</source>
+        <translation>Altezza tessere</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,93 @@
     </message>
 </context>
 <context>
+    <name>BoardSpeech</name>
+    <message>
+        <source>Board</source>
+        <translation>盤面</translation>
+    </message>
+    <message>
+        <source>%1 tiles left</source>
+        <translation>残り %1 枚</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>tile</source>
+        <translation>牌</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>取れる</translation>
+    </message>
+    <message>
+        <source>covered</source>
+        <translation>覆われている</translation>
+    </message>
+    <message>
+        <source>no open side</source>
+        <translation>開いた辺がない</translation>
+    </message>
+    <message>
+        <source>layer %1, row %2, column %3</source>
+        <translation>%1 層目、%2 行目、%3 列目</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1、%2、%3</translation>
+    </message>
+    <message>
+        <source>Selected %1</source>
+        <translation>%1 を選択</translation>
+    </message>
+    <message>
+        <source>Refused: %1 is covered</source>
+        <translation>不可: %1 は覆われています</translation>
+    </message>
+    <message>
+        <source>Refused: %1 has no open side</source>
+        <translation>不可: %1 には開いた辺がありません</translation>
+    </message>
+    <message>
+        <source>Not a pair: %1 and %2 differ</source>
+        <translation>ペアではありません: %1 と %2 は異なります</translation>
+    </message>
+    <message>
+        <source>Refused: %1 and %2 have no open side in common</source>
+        <translation>不可: %1 と %2 に共通の開いた辺がありません</translation>
+    </message>
+    <message>
+        <source>Pair taken: %1. %2 tiles left</source>
+        <translation>ペアを取りました: %1。残り %2 枚</translation>
+    </message>
+    <message>
+        <source>Hint: %1 and %2</source>
+        <translation>ヒント: %1 と %2</translation>
+    </message>
+    <message>
+        <source>No matches left</source>
+        <translation>ペアが残っていません</translation>
+    </message>
+    <message>
+        <source>Board cleared. You won</source>
+        <translation>盤面クリア。あなたの勝ちです</translation>
+    </message>
+    <message>
+        <source>Training: take %1 and %2</source>
+        <translation>練習: %1 と %2 を取ってください</translation>
+    </message>
+    <message>
+        <source>Score %1. Time left %2. %3 of %4 tiles left.</source>
+        <translation>得点 %1。残り時間 %2。残り %3 / %4 枚。</translation>
+    </message>
+    <message>
+        <source>Selection dropped</source>
+        <translation>選択を解除しました</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>&amp;Ok</source>
@@ -651,6 +738,28 @@ Demo and training are available again from the next new game.</source>
     <message>
         <source>TIME</source>
         <translation>時間</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::HallOfFameDialog</name>
+    <message>
+        <source>Hall of Fame</source>
+        <translation>殿堂</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 points, time %4, %5</source>
+        <translation>%1. %2、%3 点、時間 %4、%5</translation>
+    </message>
+    <message>
+        <source>No results yet.</source>
+        <translation>まだ記録がありません。</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::TileHeightDialog</name>
+    <message>
+        <source>Tiles height</source>
+        <translation>牌の高さ</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,93 @@
     </message>
 </context>
 <context>
+    <name>BoardSpeech</name>
+    <message>
+        <source>Board</source>
+        <translation>Plansza</translation>
+    </message>
+    <message>
+        <source>%1 tiles left</source>
+        <translation>pozostało kamieni: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>tile</source>
+        <translation>kamień</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>wolny</translation>
+    </message>
+    <message>
+        <source>covered</source>
+        <translation>zakryty</translation>
+    </message>
+    <message>
+        <source>no open side</source>
+        <translation>brak otwartego boku</translation>
+    </message>
+    <message>
+        <source>layer %1, row %2, column %3</source>
+        <translation>warstwa %1, rząd %2, kolumna %3</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Selected %1</source>
+        <translation>Wybrano %1</translation>
+    </message>
+    <message>
+        <source>Refused: %1 is covered</source>
+        <translation>Odrzucono: %1 jest zakryty</translation>
+    </message>
+    <message>
+        <source>Refused: %1 has no open side</source>
+        <translation>Odrzucono: %1 nie ma otwartego boku</translation>
+    </message>
+    <message>
+        <source>Not a pair: %1 and %2 differ</source>
+        <translation>To nie para: %1 i %2 się różnią</translation>
+    </message>
+    <message>
+        <source>Refused: %1 and %2 have no open side in common</source>
+        <translation>Odrzucono: %1 i %2 nie mają wspólnego otwartego boku</translation>
+    </message>
+    <message>
+        <source>Pair taken: %1. %2 tiles left</source>
+        <translation>Zdjęto parę: %1. Pozostało kamieni: %2</translation>
+    </message>
+    <message>
+        <source>Hint: %1 and %2</source>
+        <translation>Podpowiedź: %1 i %2</translation>
+    </message>
+    <message>
+        <source>No matches left</source>
+        <translation>Brak par</translation>
+    </message>
+    <message>
+        <source>Board cleared. You won</source>
+        <translation>Plansza oczyszczona. Wygrana</translation>
+    </message>
+    <message>
+        <source>Training: take %1 and %2</source>
+        <translation>Trening: weź %1 i %2</translation>
+    </message>
+    <message>
+        <source>Score %1. Time left %2. %3 of %4 tiles left.</source>
+        <translation>Wynik %1. Pozostały czas %2. Pozostało %3 z %4 kamieni.</translation>
+    </message>
+    <message>
+        <source>Selection dropped</source>
+        <translation>Wybór anulowany</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>&amp;Ok</source>
@@ -651,6 +738,28 @@ Demo i trening wrócą od następnej nowej gry.</translation>
     <message>
         <source>TIME</source>
         <translation>CZAS</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::HallOfFameDialog</name>
+    <message>
+        <source>Hall of Fame</source>
+        <translation>Galeria sław</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 points, time %4, %5</source>
+        <translation>%1. %2, %3 pkt, czas %4, %5</translation>
+    </message>
+    <message>
+        <source>No results yet.</source>
+        <translation>Brak wyników.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::TileHeightDialog</name>
+    <message>
+        <source>Tiles height</source>
+        <translation>Wysokość kamieni</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,93 @@
     </message>
 </context>
 <context>
+    <name>BoardSpeech</name>
+    <message>
+        <source>Board</source>
+        <translation>Tabuleiro</translation>
+    </message>
+    <message>
+        <source>%1 tiles left</source>
+        <translation>%1 peças restantes</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>tile</source>
+        <translation>peça</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>livre</translation>
+    </message>
+    <message>
+        <source>covered</source>
+        <translation>coberta</translation>
+    </message>
+    <message>
+        <source>no open side</source>
+        <translation>nenhum lado aberto</translation>
+    </message>
+    <message>
+        <source>layer %1, row %2, column %3</source>
+        <translation>camada %1, linha %2, coluna %3</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Selected %1</source>
+        <translation>%1 selecionada</translation>
+    </message>
+    <message>
+        <source>Refused: %1 is covered</source>
+        <translation>Recusada: %1 está coberta</translation>
+    </message>
+    <message>
+        <source>Refused: %1 has no open side</source>
+        <translation>Recusada: %1 não tem lado aberto</translation>
+    </message>
+    <message>
+        <source>Not a pair: %1 and %2 differ</source>
+        <translation>Não é um par: %1 e %2 são diferentes</translation>
+    </message>
+    <message>
+        <source>Refused: %1 and %2 have no open side in common</source>
+        <translation>Recusado: %1 e %2 não têm lado aberto em comum</translation>
+    </message>
+    <message>
+        <source>Pair taken: %1. %2 tiles left</source>
+        <translation>Par retirado: %1. %2 peças restantes</translation>
+    </message>
+    <message>
+        <source>Hint: %1 and %2</source>
+        <translation>Dica: %1 e %2</translation>
+    </message>
+    <message>
+        <source>No matches left</source>
+        <translation>Não restam pares</translation>
+    </message>
+    <message>
+        <source>Board cleared. You won</source>
+        <translation>Tabuleiro limpo. Você venceu</translation>
+    </message>
+    <message>
+        <source>Training: take %1 and %2</source>
+        <translation>Treino: pegue %1 e %2</translation>
+    </message>
+    <message>
+        <source>Score %1. Time left %2. %3 of %4 tiles left.</source>
+        <translation>Pontuação %1. Tempo restante %2. Restam %3 de %4 peças.</translation>
+    </message>
+    <message>
+        <source>Selection dropped</source>
+        <translation>Seleção desfeita</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>&amp;Ok</source>
@@ -651,6 +738,28 @@ A demonstração e o treino voltam a partir do próximo jogo novo.</translation>
     <message>
         <source>TIME</source>
         <translation>TEMPO</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::HallOfFameDialog</name>
+    <message>
+        <source>Hall of Fame</source>
+        <translation>Galeria da fama</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 points, time %4, %5</source>
+        <translation>%1. %2, %3 pontos, tempo %4, %5</translation>
+    </message>
+    <message>
+        <source>No results yet.</source>
+        <translation>Ainda não há resultados.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::TileHeightDialog</name>
+    <message>
+        <source>Tiles height</source>
+        <translation>Altura das peças</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,93 @@
     </message>
 </context>
 <context>
+    <name>BoardSpeech</name>
+    <message>
+        <source>Board</source>
+        <translation>Поле</translation>
+    </message>
+    <message>
+        <source>%1 tiles left</source>
+        <translation>осталось костей: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>tile</source>
+        <translation>кость</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>свободна</translation>
+    </message>
+    <message>
+        <source>covered</source>
+        <translation>закрыта</translation>
+    </message>
+    <message>
+        <source>no open side</source>
+        <translation>нет открытой стороны</translation>
+    </message>
+    <message>
+        <source>layer %1, row %2, column %3</source>
+        <translation>слой %1, ряд %2, столбец %3</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1, %2, %3</translation>
+    </message>
+    <message>
+        <source>Selected %1</source>
+        <translation>Выбрана %1</translation>
+    </message>
+    <message>
+        <source>Refused: %1 is covered</source>
+        <translation>Отказ: %1 закрыта</translation>
+    </message>
+    <message>
+        <source>Refused: %1 has no open side</source>
+        <translation>Отказ: у %1 нет открытой стороны</translation>
+    </message>
+    <message>
+        <source>Not a pair: %1 and %2 differ</source>
+        <translation>Не пара: %1 и %2 различаются</translation>
+    </message>
+    <message>
+        <source>Refused: %1 and %2 have no open side in common</source>
+        <translation>Отказ: у %1 и %2 нет общей открытой стороны</translation>
+    </message>
+    <message>
+        <source>Pair taken: %1. %2 tiles left</source>
+        <translation>Пара снята: %1. Осталось костей: %2</translation>
+    </message>
+    <message>
+        <source>Hint: %1 and %2</source>
+        <translation>Подсказка: %1 и %2</translation>
+    </message>
+    <message>
+        <source>No matches left</source>
+        <translation>Пар больше нет</translation>
+    </message>
+    <message>
+        <source>Board cleared. You won</source>
+        <translation>Поле очищено. Вы победили</translation>
+    </message>
+    <message>
+        <source>Training: take %1 and %2</source>
+        <translation>Обучение: возьмите %1 и %2</translation>
+    </message>
+    <message>
+        <source>Score %1. Time left %2. %3 of %4 tiles left.</source>
+        <translation>Очки %1. Осталось времени %2. Осталось костей: %3 из %4.</translation>
+    </message>
+    <message>
+        <source>Selection dropped</source>
+        <translation>Выбор снят</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>&amp;Ok</source>
@@ -651,6 +738,28 @@ Demo and training are available again from the next new game.</source>
     <message>
         <source>TIME</source>
         <translation>ВРЕМЯ</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::HallOfFameDialog</name>
+    <message>
+        <source>Hall of Fame</source>
+        <translation>Зал славы</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 points, time %4, %5</source>
+        <translation>%1. %2, очков: %3, время %4, %5</translation>
+    </message>
+    <message>
+        <source>No results yet.</source>
+        <translation>Результатов пока нет.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::TileHeightDialog</name>
+    <message>
+        <source>Tiles height</source>
+        <translation>Высота костей</translation>
     </message>
 </context>
 </TS>

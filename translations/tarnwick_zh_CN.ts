@@ -9,6 +9,93 @@
     </message>
 </context>
 <context>
+    <name>BoardSpeech</name>
+    <message>
+        <source>Board</source>
+        <translation>牌面</translation>
+    </message>
+    <message>
+        <source>%1 tiles left</source>
+        <translation>剩余 %1 张牌</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>tile</source>
+        <translation>牌</translation>
+    </message>
+    <message>
+        <source>free</source>
+        <translation>可取</translation>
+    </message>
+    <message>
+        <source>covered</source>
+        <translation>被覆盖</translation>
+    </message>
+    <message>
+        <source>no open side</source>
+        <translation>没有开放的边</translation>
+    </message>
+    <message>
+        <source>layer %1, row %2, column %3</source>
+        <translation>第 %1 层，第 %2 行，第 %3 列</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <translation>%1，%2，%3</translation>
+    </message>
+    <message>
+        <source>Selected %1</source>
+        <translation>已选中 %1</translation>
+    </message>
+    <message>
+        <source>Refused: %1 is covered</source>
+        <translation>拒绝：%1 被覆盖</translation>
+    </message>
+    <message>
+        <source>Refused: %1 has no open side</source>
+        <translation>拒绝：%1 没有开放的边</translation>
+    </message>
+    <message>
+        <source>Not a pair: %1 and %2 differ</source>
+        <translation>不是一对：%1 和 %2 不同</translation>
+    </message>
+    <message>
+        <source>Refused: %1 and %2 have no open side in common</source>
+        <translation>拒绝：%1 和 %2 没有共同的开放边</translation>
+    </message>
+    <message>
+        <source>Pair taken: %1. %2 tiles left</source>
+        <translation>已取走一对：%1。剩余 %2 张牌</translation>
+    </message>
+    <message>
+        <source>Hint: %1 and %2</source>
+        <translation>提示：%1 和 %2</translation>
+    </message>
+    <message>
+        <source>No matches left</source>
+        <translation>没有可配对的牌了</translation>
+    </message>
+    <message>
+        <source>Board cleared. You won</source>
+        <translation>牌面已清空。你赢了</translation>
+    </message>
+    <message>
+        <source>Training: take %1 and %2</source>
+        <translation>练习：取 %1 和 %2</translation>
+    </message>
+    <message>
+        <source>Score %1. Time left %2. %3 of %4 tiles left.</source>
+        <translation>得分 %1。剩余时间 %2。剩余 %3/%4 张牌。</translation>
+    </message>
+    <message>
+        <source>Selection dropped</source>
+        <translation>已取消选择</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>&amp;Ok</source>
@@ -651,6 +738,28 @@ Demo and training are available again from the next new game.</source>
     <message>
         <source>TIME</source>
         <translation>时间</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::HallOfFameDialog</name>
+    <message>
+        <source>Hall of Fame</source>
+        <translation>名人堂</translation>
+    </message>
+    <message>
+        <source>%1. %2, %3 points, time %4, %5</source>
+        <translation>%1. %2，%3 分，用时 %4，%5</translation>
+    </message>
+    <message>
+        <source>No results yet.</source>
+        <translation>还没有成绩。</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::TileHeightDialog</name>
+    <message>
+        <source>Tiles height</source>
+        <translation>牌的高度</translation>
     </message>
 </context>
 </TS>

@@ -30,6 +30,9 @@ trap cleanup EXIT
 # A throw-away home, so that no run leaves "accessibility on" behind for the next.
 export HOME=$dir/home XDG_CONFIG_HOME=$dir/home/.config XDG_CACHE_HOME=$dir/home/.cache
 export XDG_RUNTIME_DIR=$dir/runtime XDG_DATA_HOME=$dir/home/.local/share GSETTINGS_BACKEND=memory
+# The client reads the game's English texts.
+unset LANGUAGE LC_MESSAGES
+export LC_ALL=C.UTF-8 LANG=C.UTF-8
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 

@@ -58,7 +58,7 @@ std::set<QRgb> RingColours() {
 
 TEST(AccessibleContent, FocusRingStandsOutFromEveryBundledPicture) {
     const std::set<QRgb> ring = RingColours();
-    ASSERT_EQ(ring.size(), 2u) << "two bands";
+    ASSERT_EQ(ring.size(), 2u) << "bands of two colours";
     std::vector<double> bands;
     for (QRgb c : ring) bands.push_back(Luminance(c));
     EXPECT_GE(Contrast(bands[0], bands[1]), 4.5) << "the bands against each other";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -384,6 +385,31 @@ TEST_F(HallOfFameWindow, NameEntryGreetingAndPrompt) {
                          "    You've got a high score, so you may figure in\n"
                          "                            HALL OF FAME!",
                          "Please type your name below:"}));
+    // The prompt names the field for a screen reader; the field has the focus, OK is the default.
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(dialog.findChild<QLineEdit*>("control1003"));
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(QAccessible::Name), "Please type your name below:");
+    EXPECT_TRUE(dialog.findChild<QPushButton*>("control1")->isDefault());
+}
+
+// The painted table is read out from the window's and its button's descriptions.
+TEST_F(HallOfFameWindow, TableIsReadableByAScreenReader) {
+    ScoreDisplay table;
+    table.count = 2;
+    const char* rows[2][5] = {{"1", "Kim", "312", "0:48", "Small"}, {"2", "Ana\xc3\xafs", "7", "3:5", "Cat"}};
+    for (int i = 0; i < 2; ++i) {
+        ScoreEntry& e = table.entries[static_cast<size_t>(i)];
+        std::snprintf(e.place, sizeof e.place, "%s", rows[i][0]);
+        std::snprintf(e.name, sizeof e.name, "%s", rows[i][1]);
+        std::snprintf(e.points, sizeof e.points, "%s", rows[i][2]);
+        std::snprintf(e.time, sizeof e.time, "%s", rows[i][3]);
+        std::snprintf(e.game, sizeof e.game, "%s", rows[i][4]);
+    }
+    HallOfFameDialog dialog(host, table, 0);
+    const QString spoken = QString::fromUtf8("1. Kim, 312 points, time 0:48, Small. 2. Ana\xc3\xafs, 7 points, time 3:5, Cat.");
+    EXPECT_EQ(dialog.accessibleDescription(), spoken);
+    EXPECT_EQ(dialog.findChild<QPushButton*>("control1")->accessibleDescription(), spoken);
+    EXPECT_EQ(HallOfFameDialog::SpokenTable(ScoreDisplay{}), "No results yet.");
 }
 
 // On a screen with two device pixels per pixel the window is composed at that density: the picture

@@ -1,4 +1,4 @@
-// The focus ring: two bands of whole device pixels around the tile as drawn, at every ratio, and
+// The focus ring: three bands of whole device pixels around the tile as drawn, at every ratio, and
 // nothing else on the frame changed; a board view without a focus tile shows the frame as composed.
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ std::vector<std::pair<QRgb, int>> Runs(const QImage& img, QPoint from, QPoint st
     return runs;
 }
 
-TEST_F(Scene, FocusRingIsTwoBandsOfWholeDevicePixelsAroundTheDrawnTile) {
+TEST_F(Scene, FocusRingIsThreeBandsOfWholeDevicePixelsAroundTheDrawnTile) {
     g.boardWidth = 400;
     g.boardHeight = 300;
     AddTile(0, 100, 100, 48, 66, 2);
@@ -48,14 +48,15 @@ TEST_F(Scene, FocusRingIsTwoBandsOfWholeDevicePixelsAroundTheDrawnTile) {
         const int band = FocusRingBand(ratio);
         EXPECT_GE(band, 2);
         const QRect tile = DrawnTileDeviceRect(g, top, ratio);
-        // Only the two bands around the tile change.
-        const QRect ring = tile.adjusted(-2 * band, -2 * band, 2 * band, 2 * band);
+        // Only the bands around the tile change.
+        const int reach = FocusRingBands * band;
+        const QRect ring = tile.adjusted(-reach, -reach, reach, reach);
         for (int y = 0; y < after.height(); ++y)
             for (int x = 0; x < after.width(); ++x)
                 if (!ring.contains(x, y) || tile.contains(x, y)) {
                     ASSERT_EQ(after.pixel(x, y), before.pixel(x, y)) << x << "," << y;
                 }
-        // On each side, outward from the tile: white, then black, each `band` pixels.
+        // On each side, outward from the tile: black, white, black, each `band` pixels.
         const QPoint mid = tile.center();
         const struct {
             QPoint start, step;
@@ -64,10 +65,11 @@ TEST_F(Scene, FocusRingIsTwoBandsOfWholeDevicePixelsAroundTheDrawnTile) {
                      {{mid.x(), tile.top() - 1}, {0, -1}},
                      {{mid.x(), tile.bottom() + 1}, {0, 1}}};
         for (const auto& s : sides) {
-            const auto runs = Runs(after, s.start, s.step, 2 * band);
-            ASSERT_EQ(runs.size(), 2u);
-            EXPECT_EQ(runs[0], std::make_pair(Rgb(FocusRingInnerColour), band));
-            EXPECT_EQ(runs[1], std::make_pair(Rgb(FocusRingOuterColour), band));
+            const auto runs = Runs(after, s.start, s.step, reach);
+            ASSERT_EQ(runs.size(), 3u);
+            EXPECT_EQ(runs[0], std::make_pair(Rgb(FocusRingDarkColour), band));
+            EXPECT_EQ(runs[1], std::make_pair(Rgb(FocusRingLightColour), band));
+            EXPECT_EQ(runs[2], std::make_pair(Rgb(FocusRingDarkColour), band));
         }
         // The bounds for an update hold the whole ring.
         const QRect bounds = FocusRingBounds(g, top, ratio);
@@ -97,7 +99,8 @@ TEST_F(Scene, BoardViewDrawsTheRingOnlyWhileItHasAFocusTile) {
     EXPECT_EQ(w.FocusTile(), t);
     const QImage ringed = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_NE(ringed, plain);
-    EXPECT_EQ(Rgb(ringed.pixel(100 - 1, 120)), Rgb(FocusRingInnerColour));
+    EXPECT_EQ(Rgb(ringed.pixel(100 - 1, 120)), Rgb(FocusRingDarkColour));
+    EXPECT_EQ(Rgb(ringed.pixel(100 - 3, 120)), Rgb(FocusRingLightColour));
     g.paused = 1;  // the pause screen hides the board, and the ring with it
     const QImage paused = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(paused, w.WindowImage().convertToFormat(QImage::Format_RGB32));

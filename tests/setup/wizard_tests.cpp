@@ -182,6 +182,10 @@ TEST_F(Wizard, FolderFieldRecomputesTheDestinationOnEachKeystrokeAndBrowse)
     ASSERT_TRUE(ReadSetupStrings(package + "/uninstall2.log", state.strings));
     state.baseDirectory = "/home/ann/opt";
     DestinationPage page({state, platform});
+    // The fields are named by the titles of their groups, for a screen reader.
+    EXPECT_EQ(Field(&page, 1006)->accessibleName(), state.strings.At(14));
+    EXPECT_EQ(Field(&page, 1005)->accessibleName(), state.strings.At(15));
+    EXPECT_FALSE(state.strings.At(14).isEmpty());
     QTest::keyClicks(Field(&page, 1006), "X");
     EXPECT_EQ(Field(&page, 1005)->text(), "/home/ann/opt/TarnwickX");
     TypeFolder(&page, "");

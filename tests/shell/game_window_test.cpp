@@ -324,6 +324,7 @@ TEST_F(WindowTest, TileHeightDialog) {
             auto* list = d->findChild<QComboBox*>("control1033");
             ASSERT_NE(list, nullptr);
             ASSERT_EQ(list->count(), 13);
+            EXPECT_EQ(list->accessibleName(), "Tiles height");
             list->setCurrentIndex(c.index);
             d->findChild<QPushButton*>(c.ok ? "control1" : "control2")->click();
         };
