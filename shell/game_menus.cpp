@@ -7,6 +7,7 @@
 
 #include "shell/game_window.h"
 #include "shell/shell_texts.h"
+#include "shell/window_geometry.h"
 
 namespace tarnwick {
 
@@ -90,6 +91,9 @@ void GameMenus::Build() {
     AddCommand(optionsMenu_, "Tiles &Height", cmd::TileHeight);
     AddCommand(optionsMenu_, "Shado&w color", cmd::ShadowColor);
     AddCommand(optionsMenu_, "&Clear all scores", cmd::ClearScores);
+    window_.Geometry().SetFullScreenItem(AddItem(optionsMenu_, tr("Full Screen"),
+                                                 [w = &window_] { w->Geometry().ToggleFullScreen(); },
+                                                 QKeySequence(Qt::Key_F11), true));
 
     AddCommand(nullptr, "&Undo", cmd::Undo);
     AddCommand(nullptr, "Hall of &Fame", cmd::HallOfFame);
