@@ -69,7 +69,7 @@ void WindowGeometry::Open() {
     window_.show();
     // A window moved to a screen of another density shows another board size there.
     if (QWindow* handle = window_.windowHandle())
-        connect(handle, &QWindow::screenChanged, this, [this] { Place(); }, Qt::UniqueConnection);
+        connect(handle, &QWindow::screenChanged, this, [this] { Place(); });
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
