@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -63,7 +64,10 @@ std::unique_ptr<Game> DealCascade(QSize client) {
     CopyPath(g.tilesetPath, "garden.til");
     CopyPath(g.tilesetImagePath, "garden.f1");
     CopyPath(g.backgroundPath, "felt.b1");
-    if (!LoadLayout(g, game->host, g.layoutPath) || !ReadTilesetFile(game->ts, game->host, g.tilesetPath)) return nullptr;
+    if (!LoadLayout(g, game->host, g.layoutPath) || !ReadTilesetFile(game->ts, game->host, g.tilesetPath)) {
+        std::fprintf(stderr, "Cascade or the garden tileset did not load\n");
+        return nullptr;
+    }
     SortLayerTiles(g);
     int face = 0;
     for (int layer = 0; layer < g.layerCount; ++layer)
@@ -76,8 +80,13 @@ std::unique_ptr<Game> DealCascade(QSize client) {
     game->view = std::make_unique<BoardView>(g, game->host, game->ts);
     game->view->resize(client);
     game->view->show();
+    // The off-screen platform paints a shown widget once it has been exposed.
+    QCoreApplication::processEvents();
     game->view->repaint();
-    if (game->view->LastPaint() != PaintResult::Board) return nullptr;
+    if (game->view->LastPaint() != PaintResult::Board) {
+        std::fprintf(stderr, "the first paint drew no board\n");
+        return nullptr;
+    }
     return game;
 }
 
