@@ -117,7 +117,7 @@ QAccessibleInterface* AccessibleBoard::childAt(int x, int y) const {
     const GameState* g = Source().game;
     if (!g) return nullptr;
     const QPoint local = widget()->mapFromGlobal(QPoint(x, y));
-    const TileRef t = HitTest(*g, local.x(), local.y());
+    const TileRef t = HitTest(*g, local.x() - g->boardLeft, local.y() - g->boardTop);
     return t.IsNone() ? nullptr : TileInterface(t);
 }
 
@@ -152,7 +152,7 @@ QRect AccessibleTile::rect() const {
     QWidget* w = qobject_cast<QWidget*>(board_->object());
     if (!s.game || !w || !IsUsedSlot(*s.game, tile_)) return {};
     const DrawnRect r = DrawnRectOf(*s.game, tile_);
-    return QRect(w->mapToGlobal(QPoint(r.left, r.top)), QSize(r.width, r.height));
+    return QRect(w->mapToGlobal(QPoint(s.game->boardLeft + r.left, s.game->boardTop + r.top)), QSize(r.width, r.height));
 }
 
 QAccessible::State AccessibleTile::state() const {

@@ -10,7 +10,7 @@
 // (a board proven dead, or one the budget left open), the median and the most starts, the solver's time per game (median and most), and the share of new
 // games that their stored order (the one demo and training replay) clears with the play rule.
 // Usage: layout_report [--new-games-only | --floors] [--deep N] [--only FILE]... DATA_FOLDER
-// [DEALS_PER_LEVEL] [BOARD_WIDTH...] (widths 1024 and 640 by default). With --new-games-only it
+// [DEALS_PER_LEVEL] [BOARD_WIDTH...] (widths 1024, 640, 1600 and 2048 by default). With --new-games-only it
 // measures only the recorded order and the game's new game (the players and the literal-deal solver
 // take most of the time on large boards) and prints a shorter table. With --floors it prints only
 // what a layout must meet: the starts, the share of deals placed within four starts, and the share
@@ -186,7 +186,7 @@ int main(int argc, char** argv) {
     const int dealsPerLevel = args.size() > 1 ? std::atoi(args[1].c_str()) : 100;
     std::vector<int> widths;
     for (size_t k = 2; k < args.size(); ++k) widths.push_back(std::atoi(args[k].c_str()));
-    if (widths.empty()) widths = {1024, 640};
+    if (widths.empty()) widths = {1024, 640, 1600, 2048};
     std::vector<std::filesystem::path> layouts, tilesets;
     for (const auto& e : std::filesystem::directory_iterator(folder)) {
         const bool wanted = only.empty() || std::find(only.begin(), only.end(), e.path().filename().string()) != only.end();
