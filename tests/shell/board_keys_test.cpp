@@ -53,7 +53,11 @@ protected:
     }
     BoardKeys& Keys() { return w->Keys(); }
     TileRef Cursor() { return Keys().Cursor(); }
-    QImage Shot() { return w->Board()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    // The board's part of the client area, where the frame is shown.
+    QImage Shot() {
+        return w->Board()->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(
+            g->boardLeft, g->boardTop, g->boardWidth, g->boardHeight);
+    }
     QImage Frame() { return w->Board()->WindowImage().convertToFormat(QImage::Format_RGB32); }
     QString Spoken() { return Announcer::Of(w.get())->LastText(); }
     // The other tile of the cursor's face.
