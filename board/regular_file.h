@@ -31,4 +31,10 @@ enum class WholeFile {
 WholeFile ReadRegularFile(const std::string& path, size_t limit, std::string& out);
 WholeFile ReadRegularFile(const std::string& path, size_t limit, std::vector<uint8_t>& out);
 
+// Replaces the file at `path` with `text`: writes "path.tmp" beside it, flushes it to disk and
+// renames it over `path`, so a crash leaves the old file or the new one, never a torn one. The
+// temporary file is opened without blocking (a FIFO in its place fails at once) and removed on
+// failure. False when any step failed; `path` is then unchanged.
+bool ReplaceFile(const std::string& path, const std::string& text);
+
 }  // namespace tarnwick

@@ -15,6 +15,7 @@
 #include "board/tileset.h"
 #include "render/board_view.h"
 #include "shell/file_lists.h"
+#include "shell/preferences.h"
 
 class QAction;
 class QCursor;
@@ -72,6 +73,8 @@ public:
 
     GameState& State() { return g_; }
     const FileLists& Lists() const { return lists_; }
+    // The additions' preferences file "tarnwick.ini", read when the window is made.
+    Preferences& Prefs() { return prefs_; }
     Tileset& CurrentTileset() { return tileset_; }
     QAction* Action(int id) const;
     GameBoard* Board() const { return board_; }
@@ -130,6 +133,7 @@ private:
     GameState& g_;
     Tileset tileset_;
     FileLists lists_;
+    Preferences prefs_;
     GameBoard* board_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QMenu* gameMenu_ = nullptr;
