@@ -9,8 +9,6 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QKeyEvent>
-#include <QMenu>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QCursor>
@@ -20,7 +18,6 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QTimerEvent>
 
 #include <chrono>
@@ -31,10 +28,12 @@
 
 #include "board/rules.h"
 #include "shell/clock_title.h"
+#include "shell/game_menus.h"
 #include "shell/page_viewer.h"
 #include "shell/settings_file.h"
 #include "shell/shell_texts.h"
 #include "shell/tile_height_dialog.h"
+#include "shell/window_geometry.h"
 #include "shell/wiring.h"
 
 namespace tarnwick {
@@ -160,7 +159,9 @@ GameWindow::GameWindow(GameState& g, QWidget* parent) : QMainWindow(parent), g_(
     progress_->setRange(0, 100);
     progress_->setTextVisible(false);
     progress_->hide();
-    BuildMenu();
+    geometry_ = std::make_unique<WindowGeometry>(*this, g_, *this);
+    menus_ = new GameMenus(*this);
+    menus_->Build();
 }
 
 GameWindow::~GameWindow() {
@@ -168,83 +169,7 @@ GameWindow::~GameWindow() {
     board_->Painter().Release();
 }
 
-QAction* GameWindow::AddCommand(QMenu* menu, const QString& text, int id, bool checkable) {
-    auto* a = new QAction(text, this);
-    a->setData(id);
-    a->setCheckable(checkable);
-    if (menu)
-        menu->addAction(a);
-    else
-        menuBar()->addAction(a);
-    connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
-    actions_[id] = a;
-    return a;
-}
-
-void GameWindow::BuildMenu() {
-    QMenuBar* bar = menuBar();
-    bar->setNativeMenuBar(false);
-
-    gameMenu_ = bar->addMenu("&Game");
-    gameSeparator_ = gameMenu_->addSeparator();
-    AddCommand(gameMenu_, "&Training", cmd::Training);
-    QMenu* demo = gameMenu_->addMenu("Demo");
-    AddCommand(demo, "_&FAST demo 1/10 s", cmd::DemoFast);
-    AddCommand(demo, "&NORMAL demo 1/2 s", cmd::DemoNormal);
-    AddCommand(demo, "SLO&W_ demo 1 s", cmd::DemoSlow);
-    AddCommand(gameMenu_, "&Restart game", cmd::Restart);
-    gameMenu_->addSeparator();
-    AddCommand(gameMenu_, "&Save game", cmd::SaveGame);
-    AddCommand(gameMenu_, "&LoadGame", cmd::LoadGame);
-    gameMenu_->addSeparator();
-    AddCommand(gameMenu_, "&Exit", cmd::Exit);
-
-    AddCommand(nullptr, "Get Hin&t", cmd::Hint);
-
-    QMenu* options = bar->addMenu("&Options");
-    QMenu* level = options->addMenu("&Difficulty level");
-    AddCommand(level, "&Easy", cmd::Easy, true)->setChecked(true);
-    AddCommand(level, "&Medium", cmd::Medium, true);
-    AddCommand(level, "&Difficult", cmd::Difficult, true);
-    tilesetMenu_ = options->addMenu("&Tileset");
-    tilesetSeparator_ = tilesetMenu_->addSeparator();
-    backgroundMenu_ = options->addMenu("&Background");
-    backgroundSeparator_ = backgroundMenu_->addSeparator();
-    AddCommand(backgroundMenu_, "&None", cmd::NoBackground);
-    AddCommand(options, "&Sound on/off", cmd::Sound, true)->setChecked(true);
-    AddCommand(options, "Tiles &Height", cmd::TileHeight);
-    AddCommand(options, "Shado&w color", cmd::ShadowColor);
-    AddCommand(options, "&Clear all scores", cmd::ClearScores);
-
-    AddCommand(nullptr, "&Undo", cmd::Undo);
-    AddCommand(nullptr, "Hall of &Fame", cmd::HallOfFame);
-    AddCommand(nullptr, "&Pause", cmd::Pause);
-    AddCommand(nullptr, "&About", cmd::About);
-    AddCommand(nullptr, "&Help", cmd::Help);
-}
-
-void GameWindow::InsertFileEntries() {
-    // Entry i of a kind stands at position i of its menu, above what the menu already holds.
-    auto insert = [this](QMenu* menu, QAction* before, const FileList& list, bool checkable) {
-        for (int i = 0; i < list.Count(); ++i) {
-            const int id = list.firstId + i;
-            auto* a = new QAction(QString::fromStdString(list.captions[static_cast<size_t>(i)]), this);
-            a->setData(id);
-            a->setCheckable(checkable);
-            menu->insertAction(before, a);
-            connect(a, &QAction::triggered, this, [this, id] { OnCommand(id); });
-            actions_[id] = a;
-        }
-    };
-    insert(tilesetMenu_, tilesetSeparator_, lists_.tilesets, true);
-    insert(gameMenu_, gameSeparator_, lists_.layouts, false);
-    insert(backgroundMenu_, backgroundSeparator_, lists_.backgrounds, true);
-}
-
-QAction* GameWindow::Action(int id) const {
-    auto it = actions_.find(id);
-    return it == actions_.end() ? nullptr : it->second;
-}
+QAction* GameWindow::Action(int id) const { return menus_->Action(id); }
 
 namespace {
 
@@ -271,7 +196,7 @@ bool GameWindow::StartUp() {
         EndRun(-1);
         return false;
     }
-    InsertFileEntries();
+    menus_->InsertFileEntries(lists_);
 
     CopyPath(g_.layoutPath, lists_.layouts.files[0].c_str());
     CopyPath(g_.tilesetPath, lists_.tilesets.files[0].c_str());
@@ -301,23 +226,13 @@ bool GameWindow::StartUp() {
     const QByteArray cwd = QDir::currentPath().toLocal8Bit().left(512);
     std::snprintf(g_.startDirectory, sizeof g_.startDirectory, "%s", cwd.constData());
 
-    // Without a window manager a maximize request does nothing, so the window asks for the
-    // screen's whole work area itself first.
-    if (QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
-    // A Wayland compositor holds a maximized window to the size it configured: a buffer of the
-    // design size drawn while maximized is a protocol error that ends the connection. There the
-    // window opens unmaximized at the work area's size, so the size rule can shrink it as it must.
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        show();
-    else
-        showMaximized();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    geometry_->Open();
 
     NewGame();
 
-    SetDifficultyChecks(g_.difficulty);
-    CheckMatching(lists_.tilesets, g_.tilesetPath);
-    CheckMatching(lists_.backgrounds, g_.backgroundPath);
+    menus_->SetDifficultyChecks(g_.difficulty);
+    menus_->CheckMatching(lists_.tilesets, g_.tilesetPath);
+    menus_->CheckMatching(lists_.backgrounds, g_.backgroundPath);
     return true;
 }
 
@@ -350,32 +265,17 @@ void GameWindow::PlayIfOn(const char* file) {
     if (g_.soundOn == 1) PlaySound(file);
 }
 
-void GameWindow::SetDifficultyChecks(int level) {
-    if (level < 1 || level > 3) return;
-    Action(cmd::Easy)->setChecked(level == 1);
-    Action(cmd::Medium)->setChecked(level == 2);
-    Action(cmd::Difficult)->setChecked(level == 3);
-}
-
-void GameWindow::CheckOnly(const FileList& list, int id) {
-    for (int i = 0; i < list.Count(); ++i) Action(list.firstId + i)->setChecked(list.firstId + i == id);
-}
-
-void GameWindow::CheckMatching(const FileList& list, const char* path) {
-    const QString wanted = QString::fromLocal8Bit(path);
-    for (int i = 0; i < list.Count(); ++i) {
-        if (QString::fromStdString(list.files[static_cast<size_t>(i)]).compare(wanted, Qt::CaseInsensitive) == 0) {
-            Action(list.firstId + i)->setChecked(true);
-            return;
-        }
-    }
-}
-
 // ---------------------------------------------------------------- commands
 
 void GameWindow::OnCommand(int id) {
+    RunAsCommand([this, id] {
+        if (!RunFileListCommand(id)) RunCommand(id);
+    });
+}
+
+void GameWindow::RunAsCommand(const std::function<void()>& handler) {
     ++commandDepth_;
-    if (!RunFileListCommand(id)) RunCommand(id);
+    handler();
     --commandDepth_;
     if (commandDepth_ == 0) EndDemoInput();
 }
@@ -387,7 +287,7 @@ bool GameWindow::RunFileListCommand(int id) {
         CopyPath(g_.tilesetImagePath, FacePictureName(file).c_str());
         wiring::ReadTileset(tileset_, *this, file);
         PlayIfOn(SoundChangeTileset);
-        CheckOnly(lists_.tilesets, id);
+        menus_->CheckOnly(lists_.tilesets, id);
         g_.boardImageStale = 1;
         WriteCurrentSettings();
     } else if (lists_.layouts.Owns(id)) {
@@ -397,7 +297,7 @@ bool GameWindow::RunFileListCommand(int id) {
         const std::string& file = lists_.backgrounds.files[static_cast<size_t>(id - lists_.backgrounds.firstId)];
         CopyPath(g_.backgroundPath, file.c_str());
         PlayIfOn(SoundChangeBackground);
-        CheckOnly(lists_.backgrounds, id);
+        menus_->CheckOnly(lists_.backgrounds, id);
         WriteCurrentSettings();
         g_.boardImageStale = 1;
     } else {
@@ -411,7 +311,7 @@ void GameWindow::ChooseDifficulty(int level) {
     static const char* const sounds[] = {SoundEasy, SoundMedium, SoundDifficult};
     PlayIfOn(sounds[level - 1]);
     g_.difficulty = level;
-    SetDifficultyChecks(level);
+    menus_->SetDifficultyChecks(level);
     if (g_.gameStarted == 1) NewGame();
     WriteCurrentSettings();
 }
@@ -505,47 +405,7 @@ void GameWindow::OnTick() {
     g_.titleUpdating = 0;
 }
 
-void GameWindow::OnSize(int w, int h) {
-    g_.boardWidth = w;
-    g_.boardHeight = h;
-    if (w < 100 || h < 100) return;
-    const bool tooLarge = w > DesignWidth || h > DesignHeight;
-    if (g_.firstSize == 1) {
-        g_.firstSize = 0;
-        g_.boardImageStale = 0;
-        if (tooLarge) {
-            g_.boardImageStale = 1;
-            SnapToDesignSize();
-            Repaint();
-        }
-        return;
-    }
-    g_.boardImageStale = 1;
-    if (!tooLarge)
-        Repaint();
-    else
-        SnapToDesignSize();
-}
-
-void GameWindow::SnapToDesignSize() {
-    // A window cannot be resized from inside its own first resize (during show); the move
-    // runs as soon as the handler has returned, before anything else is dealt or drawn.
-    if (snapPending_) return;
-    snapPending_ = true;
-    QMetaObject::invokeMethod(this, [this] {
-        snapPending_ = false;
-        SnapNow();
-    }, Qt::QueuedConnection);
-}
-
-void GameWindow::SnapNow() {
-    // Outer size 1024 by 768 at the top-left corner of the screen, frame included.
-    setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-    const QSize frame = frameGeometry().size() - geometry().size();
-    // A Wayland client cannot place its own window: the size rule holds, the compositor places it.
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) move(0, 0);
-    resize(DesignWidth - frame.width(), DesignHeight - frame.height());
-}
+void GameWindow::OnSize(int w, int h) { geometry_->OnClientSize(w, h); }
 
 void GameWindow::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape && g_.demoRunning == 1) {

@@ -1,5 +1,6 @@
-// The main window: start-up, menus and command table, clock and title, sizing, mouse and keys,
-// and the host through which the rules reach the screen, the speaker and the clock.
+// The main window: start-up, clock and title, mouse and keys, the command table, and the host
+// through which the rules reach the screen, the speaker and the clock. The menu bar lives in
+// game_menus.h, the size and state of the window in window_geometry.h.
 #pragma once
 
 #include <QMainWindow>
@@ -20,12 +21,13 @@
 class QAction;
 class QCursor;
 class QEventLoop;
-class QMenu;
 class QProgressBar;
 
 namespace tarnwick {
 
 class GameWindow;
+class GameMenus;
+class WindowGeometry;
 class DemoInputFilter;
 
 QCursor NormalCursor();
@@ -66,6 +68,9 @@ public:
 
     // Every menu command, by id; the file-list ranges first.
     void OnCommand(int id);
+    // Runs a menu item's handler as a command runs: input during the demo is held back until
+    // the outermost command has ended.
+    void RunAsCommand(const std::function<void()>& handler);
     // Timer 1.
     void OnTick();
     // Client-area size change.
@@ -77,6 +82,7 @@ public:
     Preferences& Prefs() { return prefs_; }
     Tileset& CurrentTileset() { return tileset_; }
     QAction* Action(int id) const;
+    GameMenus& Menus() const { return *menus_; }
     GameBoard* Board() const { return board_; }
     QProgressBar* DealProgress() const { return progress_; }
     // The result the window's run ended with; -2 while it has not ended.
@@ -112,22 +118,14 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void BuildMenu();
-    QAction* AddCommand(QMenu* menu, const QString& text, int id, bool checkable = false);
-    void InsertFileEntries();
     void RunCommand(int id);
     bool RunFileListCommand(int id);
     void ChooseDifficulty(int level);
-    void SetDifficultyChecks(int level);
-    void CheckOnly(const FileList& list, int id);
-    void CheckMatching(const FileList& list, const char* path);
     void NewGame();
     void WriteCurrentSettings();
     void PlayIfOn(const char* file);
     void ShowPage(const char* page);
     void EndRun(int result);
-    void SnapToDesignSize();
-    void SnapNow();
     void EndDemoInput();
 
     GameState& g_;
@@ -136,20 +134,14 @@ private:
     Preferences prefs_;
     GameBoard* board_ = nullptr;
     QProgressBar* progress_ = nullptr;
-    QMenu* gameMenu_ = nullptr;
-    QMenu* tilesetMenu_ = nullptr;
-    QMenu* backgroundMenu_ = nullptr;
-    QAction* gameSeparator_ = nullptr;
-    QAction* tilesetSeparator_ = nullptr;
-    QAction* backgroundSeparator_ = nullptr;
-    std::map<int, QAction*> actions_;
+    GameMenus* menus_ = nullptr;
+    std::unique_ptr<WindowGeometry> geometry_;
     int timerId_ = 0;
     int progressStep_ = 2;
     int result_ = -2;
     QPointer<QEventLoop> loop_;
     DemoInputFilter* demoFilter_ = nullptr;
     bool closeDeferred_ = false;
-    bool snapPending_ = false;
     int commandDepth_ = 0;
     std::function<uint32_t()> tickSource_;
 };

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "shell/clock_title.h"
+#include "shell/game_menus.h"
 #include "shell/game_window.h"
 #include "shell/shell_texts.h"
 #include "tests/shell/fixture.h"
@@ -491,6 +492,29 @@ TEST_F(WindowTest, DemoTakesOnlyWaitingClicks) {
         EXPECT_EQ(g->tilesLeft, 4);
         EXPECT_EQ(g->tiles[0][0].present + g->tiles[0][1].present + g->tiles[0][2].present + g->tiles[0][3].present, 4);
     }
+}
+
+// An item added with a handler of its own runs as a command: a close asked for while the demo
+// owns the thread waits until the handler has ended.
+TEST_F(WindowTest, AddedItemRunsAsACommand) {
+    dir.Standard();
+    ASSERT_TRUE(Start());
+    int ran = 0;
+    int resultInside = 0;
+    QAction* a = w->Menus().AddItem(w->Menus().OptionsMenu(), "E&xtra", [&] {
+        ++ran;
+        g->demoRunning = 1;
+        w->close();
+        resultInside = w->RunResult();
+        g->demoRunning = 0;
+    }, QKeySequence("Ctrl+K"), true);
+    EXPECT_EQ(w->Menus().OptionsMenu()->actions().back(), a);
+    EXPECT_EQ(a->shortcut().toString().toStdString(), "Ctrl+K");
+    EXPECT_TRUE(a->isCheckable());
+    a->trigger();
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(resultInside, -2);
+    EXPECT_EQ(w->RunResult(), 0);
 }
 
 TEST_F(WindowTest, HallOfFameCommandOpensTheTable) {

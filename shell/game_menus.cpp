@@ -1,0 +1,141 @@
+// The menu bar of the main window and its check marks.
+#include "shell/game_menus.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "shell/game_window.h"
+#include "shell/shell_texts.h"
+
+namespace tarnwick {
+
+GameMenus::GameMenus(GameWindow& window) : QObject(&window), window_(window) {}
+
+QAction* GameMenus::NewItem(const QString& text, std::function<void()> handler, const QKeySequence& shortcut,
+                            bool checkable) {
+    auto* a = new QAction(text, &window_);
+    a->setCheckable(checkable);
+    if (!shortcut.isEmpty()) a->setShortcut(shortcut);
+    GameWindow* w = &window_;
+    connect(a, &QAction::triggered, &window_, [w, handler = std::move(handler)] { w->RunAsCommand(handler); });
+    return a;
+}
+
+QAction* GameMenus::NewCommand(const QString& text, int id, bool checkable) {
+    auto* a = new QAction(text, &window_);
+    a->setData(id);
+    a->setCheckable(checkable);
+    GameWindow* w = &window_;
+    connect(a, &QAction::triggered, &window_, [w, id] { w->OnCommand(id); });
+    actions_[id] = a;
+    return a;
+}
+
+void GameMenus::Place(QMenu* menu, QAction* a) {
+    if (menu)
+        menu->addAction(a);
+    else
+        window_.menuBar()->addAction(a);
+}
+
+QAction* GameMenus::AddCommand(QMenu* menu, const QString& text, int id, bool checkable) {
+    QAction* a = NewCommand(text, id, checkable);
+    Place(menu, a);
+    return a;
+}
+
+QAction* GameMenus::AddItem(QMenu* menu, const QString& text, std::function<void()> handler,
+                            const QKeySequence& shortcut, bool checkable) {
+    QAction* a = NewItem(text, std::move(handler), shortcut, checkable);
+    Place(menu, a);
+    return a;
+}
+
+void GameMenus::SetShortcut(int id, const QKeySequence& shortcut) {
+    if (QAction* a = Action(id)) a->setShortcut(shortcut);
+}
+
+void GameMenus::Build() {
+    QMenuBar* bar = window_.menuBar();
+    bar->setNativeMenuBar(false);
+
+    gameMenu_ = bar->addMenu("&Game");
+    gameSeparator_ = gameMenu_->addSeparator();
+    AddCommand(gameMenu_, "&Training", cmd::Training);
+    QMenu* demo = gameMenu_->addMenu("Demo");
+    AddCommand(demo, "_&FAST demo 1/10 s", cmd::DemoFast);
+    AddCommand(demo, "&NORMAL demo 1/2 s", cmd::DemoNormal);
+    AddCommand(demo, "SLO&W_ demo 1 s", cmd::DemoSlow);
+    AddCommand(gameMenu_, "&Restart game", cmd::Restart);
+    gameMenu_->addSeparator();
+    AddCommand(gameMenu_, "&Save game", cmd::SaveGame);
+    AddCommand(gameMenu_, "&LoadGame", cmd::LoadGame);
+    gameMenu_->addSeparator();
+    AddCommand(gameMenu_, "&Exit", cmd::Exit);
+
+    AddCommand(nullptr, "Get Hin&t", cmd::Hint);
+
+    optionsMenu_ = bar->addMenu("&Options");
+    QMenu* level = optionsMenu_->addMenu("&Difficulty level");
+    AddCommand(level, "&Easy", cmd::Easy, true)->setChecked(true);
+    AddCommand(level, "&Medium", cmd::Medium, true);
+    AddCommand(level, "&Difficult", cmd::Difficult, true);
+    tilesetMenu_ = optionsMenu_->addMenu("&Tileset");
+    tilesetSeparator_ = tilesetMenu_->addSeparator();
+    backgroundMenu_ = optionsMenu_->addMenu("&Background");
+    backgroundSeparator_ = backgroundMenu_->addSeparator();
+    AddCommand(backgroundMenu_, "&None", cmd::NoBackground);
+    AddCommand(optionsMenu_, "&Sound on/off", cmd::Sound, true)->setChecked(true);
+    AddCommand(optionsMenu_, "Tiles &Height", cmd::TileHeight);
+    AddCommand(optionsMenu_, "Shado&w color", cmd::ShadowColor);
+    AddCommand(optionsMenu_, "&Clear all scores", cmd::ClearScores);
+
+    AddCommand(nullptr, "&Undo", cmd::Undo);
+    AddCommand(nullptr, "Hall of &Fame", cmd::HallOfFame);
+    AddCommand(nullptr, "&Pause", cmd::Pause);
+    AddCommand(nullptr, "&About", cmd::About);
+    AddCommand(nullptr, "&Help", cmd::Help);
+}
+
+void GameMenus::InsertFileEntries(const FileLists& lists) {
+    // Entry i of a kind stands at position i of its menu, above what the menu already holds.
+    auto insert = [this](QMenu* menu, QAction* before, const FileList& list, bool checkable) {
+        for (int i = 0; i < list.Count(); ++i) {
+            const int id = list.firstId + i;
+            menu->insertAction(
+                before, NewCommand(QString::fromStdString(list.captions[static_cast<size_t>(i)]), id, checkable));
+        }
+    };
+    insert(tilesetMenu_, tilesetSeparator_, lists.tilesets, true);
+    insert(gameMenu_, gameSeparator_, lists.layouts, false);
+    insert(backgroundMenu_, backgroundSeparator_, lists.backgrounds, true);
+}
+
+QAction* GameMenus::Action(int id) const {
+    auto it = actions_.find(id);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+void GameMenus::SetDifficultyChecks(int level) {
+    if (level < 1 || level > 3) return;
+    Action(cmd::Easy)->setChecked(level == 1);
+    Action(cmd::Medium)->setChecked(level == 2);
+    Action(cmd::Difficult)->setChecked(level == 3);
+}
+
+void GameMenus::CheckOnly(const FileList& list, int id) {
+    for (int i = 0; i < list.Count(); ++i) Action(list.firstId + i)->setChecked(list.firstId + i == id);
+}
+
+void GameMenus::CheckMatching(const FileList& list, const char* path) {
+    const QString wanted = QString::fromLocal8Bit(path);
+    for (int i = 0; i < list.Count(); ++i) {
+        if (QString::fromStdString(list.files[static_cast<size_t>(i)]).compare(wanted, Qt::CaseInsensitive) == 0) {
+            Action(list.firstId + i)->setChecked(true);
+            return;
+        }
+    }
+}
+
+}  // namespace tarnwick
