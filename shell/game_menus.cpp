@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "shell/choosers.h"
 #include "shell/game_window.h"
 #include "shell/shell_texts.h"
 
@@ -62,6 +63,8 @@ void GameMenus::Build() {
 
     gameMenu_ = bar->addMenu("&Game");
     gameSeparator_ = gameMenu_->addSeparator();
+    GameWindow* w = &window_;
+    AddItem(gameMenu_, tr("&Choose Layout..."), [w] { ChooseLayout(*w); }, QKeySequence(Qt::CTRL | Qt::Key_L));
     AddCommand(gameMenu_, "&Training", cmd::Training);
     QMenu* demo = gameMenu_->addMenu("Demo");
     AddCommand(demo, "_&FAST demo 1/10 s", cmd::DemoFast);
@@ -83,9 +86,11 @@ void GameMenus::Build() {
     AddCommand(level, "&Difficult", cmd::Difficult, true);
     tilesetMenu_ = optionsMenu_->addMenu("&Tileset");
     tilesetSeparator_ = tilesetMenu_->addSeparator();
+    AddItem(optionsMenu_, tr("Choose T&ileset..."), [w] { ChooseTileset(*w); });
     backgroundMenu_ = optionsMenu_->addMenu("&Background");
     backgroundSeparator_ = backgroundMenu_->addSeparator();
     AddCommand(backgroundMenu_, "&None", cmd::NoBackground);
+    AddItem(optionsMenu_, tr("Choose Bac&kground..."), [w] { ChooseBackground(*w); });
     AddCommand(optionsMenu_, "&Sound on/off", cmd::Sound, true)->setChecked(true);
     AddCommand(optionsMenu_, "Tiles &Height", cmd::TileHeight);
     AddCommand(optionsMenu_, "Shado&w color", cmd::ShadowColor);

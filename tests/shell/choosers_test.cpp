@@ -10,6 +10,8 @@
 #include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QThread>
 
@@ -35,6 +37,14 @@ void Key(QWidget* to, int key) {
     QApplication::sendEvent(to, &press);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
     QApplication::sendEvent(to, &release);
+}
+
+// The menu item with this text, anywhere in the menu bar.
+QAction* MenuItem(GameWindow& w, const QString& text) {
+    for (QMenu* menu : w.menuBar()->findChildren<QMenu*>())
+        for (QAction* a : menu->actions())
+            if (a->text() == text) return a;
+    return nullptr;
 }
 
 // Runs the loop until every picture has arrived (bounded: a hang fails instead of blocking).
@@ -96,16 +106,16 @@ TEST_F(ChooserTest, ChoosingDoesExactlyWhatTheMenuDoes) {
     };
     struct Case {
         const char* what;
-        void (*open)(GameWindow&);
+        const char* item;       // the menu item that opens the chooser
         std::vector<int> keys;  // pressed in the chooser's list
         int command;            // the menu command it must equal
     };
     const Case cases[] = {
-        {"second layout", ChooseLayout, {Qt::Key_Right, Qt::Key_Return}, LayoutFirstId + 1},
-        {"unreadable layout", ChooseLayout, {Qt::Key_End, Qt::Key_Return}, LayoutFirstId + 2},
-        {"second tileset", ChooseTileset, {Qt::Key_Home, Qt::Key_Down, Qt::Key_Enter}, TilesetFirstId + 1},
-        {"second background", ChooseBackground, {Qt::Key_Home, Qt::Key_Right, Qt::Key_Return}, BackgroundFirstId + 1},
-        {"no background", ChooseBackground, {Qt::Key_End, Qt::Key_Return}, cmd::NoBackground},
+        {"second layout", "&Choose Layout...", {Qt::Key_Right, Qt::Key_Return}, LayoutFirstId + 1},
+        {"unreadable layout", "&Choose Layout...", {Qt::Key_End, Qt::Key_Return}, LayoutFirstId + 2},
+        {"second tileset", "Choose T&ileset...", {Qt::Key_Home, Qt::Key_Down, Qt::Key_Enter}, TilesetFirstId + 1},
+        {"second background", "Choose Bac&kground...", {Qt::Key_Home, Qt::Key_Right, Qt::Key_Return}, BackgroundFirstId + 1},
+        {"no background", "Choose Bac&kground...", {Qt::Key_End, Qt::Key_Return}, cmd::NoBackground},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -124,7 +134,9 @@ TEST_F(ChooserTest, ChoosingDoesExactlyWhatTheMenuDoes) {
                     if (!chooser) return d->reject();
                     for (int key : c.keys) Key(chooser->List(), key);
                 };
-                c.open(*w);
+                QAction* item = MenuItem(*w, c.item);
+                ASSERT_NE(item, nullptr);
+                item->trigger();
                 watch.onDialog = nullptr;
             }
             o->state = std::make_unique<GameState>(*g);
@@ -152,6 +164,7 @@ TEST_F(ChooserTest, ChoosingDoesExactlyWhatTheMenuDoes) {
         EXPECT_EQ(byMenu.records, byChooser.records);
         EXPECT_EQ(byMenu.boxes, byChooser.boxes);
     }
+    EXPECT_EQ(MenuItem(*w, "&Choose Layout...")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
 }
 
 TEST_F(ChooserTest, KeyboardMovesFiltersChoosesAndEscapes) {
