@@ -1,6 +1,7 @@
 // The turn flow: selection, removal, penalties, the end check and the time bonus.
 #include "board/play.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "board/commands.h"
@@ -57,6 +58,7 @@ void CheckEndOfGame(GameState& g, GameHost& host) {
         host.ShowMessage(MsgNoMatchesLeft, "");
     } else {
         if (g.gameStarted == 0) return;
+        g.secondsLeftAtClear = std::max(0, g.timeLimitSeconds - SecondsUsed(g));
         PlaySoundIf(g, host, SoundSuccess);
         host.ShowMessage(MsgGameWon, CaptionCongratulationsWin);
         ApplyTimeBonus(g, host);

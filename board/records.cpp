@@ -273,7 +273,7 @@ void RecordKeeper::GameEnded(const GameState& g, GameHost& host, const std::stri
             r->bestScore = score;
         }
         if (won) {
-            const int32_t left = std::clamp(g.timeLimitSeconds - SecondsUsed(g), 0, RecordScoreLimit);
+            const int32_t left = std::clamp(g.secondsLeftAtClear, 0, RecordScoreLimit);
             if (!r->hasBestTime || left > r->bestTimeLeft) {
                 r->hasBestTime = true;
                 r->bestTimeLeft = left;

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "board/play.h"
 #include "board/records.h"
 #include "tests/support/fake_host.h"
 #include "tests/support/fifo_guard.h"
@@ -48,6 +49,7 @@ protected:
         g->timeLimitSeconds = 300;
         g->deadlineTicks = 1000000;
         g->clockTicks = g->deadlineTicks - static_cast<uint32_t>(secondsUsed) * 1000;
+        g->secondsLeftAtClear = cleared ? g->timeLimitSeconds - secondsUsed : 0;
         return g;
     }
     fs::path dir, file;
@@ -166,6 +168,34 @@ TEST_F(RecordsTest, KeeperCountsEndsAndGivenUpGamesOnTheirOwnLayouts) {
     EXPECT_EQ(book.Find("cat.lev")->started, 2);
     EXPECT_EQ(book.Find("fish.lev")->started, 3);
     EXPECT_EQ(book.Find("fish.lev")->cleared, 2);
+}
+
+TEST_F(RecordsTest, TimeLeftIsTakenAtTheClickThatClearsTheBoard) {
+    // The clock runs on while the end's messages are open, as a tick would lower it.
+    struct TickingHost : FakeHost {
+        GameState* g = nullptr;
+        MessageAnswer ShowMessage(const std::string& text, const std::string& caption, MessageButtons b,
+                                  MessageOwner o) override {
+            g->clockTicks -= 30000;
+            return FakeHost::ShowMessage(text, caption, b, o);
+        }
+        void EndOfGame(GameState& state) override {
+            keeper->GameEnded(state, *this, "2026-12-13");
+            FakeHost::EndOfGame(state);
+        }
+        RecordKeeper* keeper = nullptr;
+    } ticking;
+    RecordKeeper keeper(dir);
+    auto g = Finished("stairs.lev", true, 100, 100);
+    g->gameStarted = 1;
+    ticking.g = g.get();
+    ticking.keeper = &keeper;
+    keeper.GameDealt("stairs.lev", ticking, "2026-12-13");
+    CheckEndOfGame(*g, ticking);
+    ASSERT_EQ(ticking.endOfGameRuns, 1);
+    RecordBook book;
+    ASSERT_EQ(ReadRecords(file, book), RecordsRead::Read);
+    EXPECT_EQ(book.Find("stairs.lev")->bestTimeLeft, 200);
 }
 
 TEST_F(RecordsTest, DamagedHugeAndSpecialFilesAreReportedOnceAndKeptUntilAGameEnds) {
