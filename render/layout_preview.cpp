@@ -118,6 +118,9 @@ LayoutFacts LayoutPreviewer::Draw(const std::string& layoutPath) {
     QuietHost host;
     GameState& g = *g_;
     if (!LoadLayout(g, host, layoutPath)) return facts;
+    // The game's tile height leaves a layer one pixel above the one below at this size: on boards
+    // of a few layers the preview raises each by two, so that the stacks can be told apart.
+    g.layerShift = g.layerCount <= 8 ? std::max(6, (2 * DesignWidth + g.boardWidth - 1) / std::max(1, g.boardWidth)) : 6;
     SortLayerTiles(g);
     ResetBoard(g);
     facts.readable = true;

@@ -74,13 +74,14 @@ ChooserDialog::ChooserDialog(const QString& title, std::vector<ChooserEntry> ent
     list_->setResizeMode(QListView::Adjust);
     list_->setIconSize(pictureSize_);
     list_->setWordWrap(true);
+    list_->setTextElideMode(Qt::ElideNone);
     list_->setUniformItemSizes(true);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setAccessibleName(title);
     if (grid) {
         list_->setFlow(QListView::LeftToRight);
         list_->setWrapping(true);
-        list_->setGridSize(QSize(pictureSize_.width() + 24, pictureSize_.height() + 5 * fontMetrics().height()));
+        list_->setGridSize(QSize(pictureSize_.width() + 24, pictureSize_.height() + 6 * fontMetrics().height()));
     } else {
         list_->setFlow(QListView::TopToBottom);
         list_->setWrapping(false);
