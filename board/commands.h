@@ -6,6 +6,7 @@
 
 #include "board/game_state.h"
 #include "board/host.h"
+#include "board/text.h"
 #include "board/tileset.h"
 
 namespace tarnwick {
@@ -20,22 +21,22 @@ inline constexpr int CmdDemoSpeed100 = 32812;
 inline constexpr int CmdDemoSpeed1000 = 32813;
 inline constexpr int CmdDemoSpeed100Too = 32814;
 
-inline constexpr const char* MsgNoGameYet = " You haven't started a game yet!";
-inline constexpr const char* MsgDemoMode = "            This is the demo mode !";
+inline constexpr const char* MsgNoGameYet = TARNWICK_TEXT("Message", " You haven't started a game yet!");
+inline constexpr const char* MsgDemoMode = TARNWICK_TEXT("Message", "            This is the demo mode !");
 inline constexpr const char* MsgSelectPointed =
-    "     Select pointed tiles, \n with a simple click on the left button!";
+    TARNWICK_TEXT("Message", "     Select pointed tiles, \n with a simple click on the left button!");
 inline constexpr const char* MsgNothingToUndo =
-    " You didn't eliminate any tile,\n so there isn't any move to restore!";
+    TARNWICK_TEXT("Message", " You didn't eliminate any tile,\n so there isn't any move to restore!");
 inline constexpr const char* MsgNothingToRestore =
-    " You haven't started a game yet, \n so there isn't anything to restore!";
-inline constexpr const char* MsgEndDemo = "Do you want to end the demo mode ?";
-inline constexpr const char* CaptionQuestion = "Question";
-inline constexpr const char* MsgSelectOther = "  Select the other tile !";
+    TARNWICK_TEXT("Message", " You haven't started a game yet, \n so there isn't anything to restore!");
+inline constexpr const char* MsgEndDemo = TARNWICK_TEXT("Message", "Do you want to end the demo mode ?");
+inline constexpr const char* CaptionQuestion = TARNWICK_TEXT("Message", "Question");
+inline constexpr const char* MsgSelectOther = TARNWICK_TEXT("Message", "  Select the other tile !");
 inline constexpr const char* MsgTrainingDone =
-    " Congratulations! You managed to eliminate all the tiles! \n Now please try alone, without my help! \n You may use << Get Hint >> option! ";
-inline constexpr const char* CaptionCongratulations = "Congratulations";
+    TARNWICK_TEXT("Message", " Congratulations! You managed to eliminate all the tiles! \n Now please try alone, without my help! \n You may use << Get Hint >> option! ");
+inline constexpr const char* CaptionCongratulations = TARNWICK_TEXT("Message", "Congratulations");
 inline constexpr const char* MsgNoRecordedSolution =
-    "This game was loaded from a file and has no recorded solution.\nDemo and training are available again from the next new game.";
+    TARNWICK_TEXT("Message", "This game was loaded from a file and has no recorded solution.\nDemo and training are available again from the next new game.");
 
 inline constexpr int32_t HintCost = 4;
 

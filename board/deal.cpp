@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "board/rules.h"
+#include "board/text.h"
 
 namespace tarnwick {
 namespace {
@@ -245,7 +246,7 @@ bool DealRow(const TileSlot& a, const TileSlot& b) {
 
 std::string CannotDealMessage(const GameState& g, const std::string& reason) {
     const std::string path(g.layoutPath, strnlen(g.layoutPath, PathCapacity));
-    return "The layout \"" + path + "\" cannot be dealt:\n" + reason;
+    return Say(TARNWICK_TEXT("Message", "The layout \"%1\" cannot be dealt:\n%2"), {path, reason});
 }
 
 void ChooseFaceKinds(GameState& g, GameHost& host, const Tileset& ts, int32_t n) {
@@ -280,22 +281,22 @@ bool Deal(GameState& g, GameHost& host, const Tileset& ts, int32_t total, int32_
     int32_t positions = 0;
     for (int32_t layer = 0; layer < UsedLayers(g); ++layer) positions += UsedSlots(g, layer);
     const int32_t entries = std::min(ts.entryCount, MaxTilesetEntries);
-    if (entries < 1) return refuse("the tileset has no faces.");
-    if (kindsA < 0 || kindsB < 0) return refuse("its deal line asks for a negative number of face kinds.");
+    if (entries < 1) return refuse(Say(TARNWICK_TEXT("Message", "the tileset has no faces.")));
+    if (kindsA < 0 || kindsB < 0) return refuse(Say(TARNWICK_TEXT("Message", "its deal line asks for a negative number of face kinds.")));
     const int32_t kinds = kindsA + kindsB;
     if (kinds > entries)
-        return refuse("it asks for " + std::to_string(kinds) + " face kinds, but the tileset has only " +
-                      std::to_string(entries) + " faces.");
+        return refuse(Say(TARNWICK_TEXT("Message", "it asks for %1 face kinds, but the tileset has only %2 faces."),
+                          {std::to_string(kinds), std::to_string(entries)}));
     if (total < 0 || total % 2 != 0)
-        return refuse("its number of tiles (" + std::to_string(total) + ") is not an even number.");
+        return refuse(Say(TARNWICK_TEXT("Message", "its number of tiles (%1) is not an even number."), {std::to_string(total)}));
     if (total > positions)
-        return refuse("it has " + std::to_string(total) + " tiles but only " + std::to_string(positions) +
-                      " positions.");
+        return refuse(Say(TARNWICK_TEXT("Message", "it has %1 tiles but only %2 positions."),
+                          {std::to_string(total), std::to_string(positions)}));
     const int32_t pairs = total / 2;
     const int64_t capacity = PairCapacity(kindsA, copiesA) + PairCapacity(kindsB, copiesB);
     if (capacity < pairs)
-        return refuse("its faces have room for " + std::to_string(capacity) + " pairs, fewer than the " +
-                      std::to_string(pairs) + " pairs of the board.");
+        return refuse(Say(TARNWICK_TEXT("Message", "its faces have room for %1 pairs, fewer than the %2 pairs of the board."),
+                          {std::to_string(capacity), std::to_string(pairs)}));
 
     const WorkAreaCopy saved(g, positions, pairs);
     // A rejected board has written faces and presence over the slots; a refusal puts them back.
@@ -333,7 +334,7 @@ bool Deal(GameState& g, GameHost& host, const Tileset& ts, int32_t total, int32_
     int32_t starts = 1, passes = 0;
     auto deadEndOf = [&]() {
         if (stats) *stats = {starts, passes};
-        return fail("no way to place all of its tiles was found in " + std::to_string(starts) + " attempts.");
+        return fail(Say(TARNWICK_TEXT("Message", "no way to place all of its tiles was found in %1 attempts."), {std::to_string(starts)}));
     };
     for (;;) {
         int32_t remaining = total;
@@ -392,7 +393,7 @@ bool Deal(GameState& g, GameHost& host, const Tileset& ts, int32_t total, int32_
                     faces[p] = g.faceChoice[k];
                     break;
                 }
-                if (draws >= limits.maxFaceDraws) return fail("no face could be found for every pair.");
+                if (draws >= limits.maxFaceDraws) return fail(Say(TARNWICK_TEXT("Message", "no face could be found for every pair.")));
                 r = g.rng.Next();
             }
         }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "board/regular_file.h"
+#include "board/text.h"
 
 namespace tarnwick {
 namespace {
@@ -63,7 +64,7 @@ private:
 };
 
 std::string Refusal(const std::string& path, const std::string& why) {
-    return "The layout file \"" + path + "\" cannot be used:\n" + why;
+    return Say(TARNWICK_TEXT("Message", "The layout file \"%1\" cannot be used:\n%2"), {path, why});
 }
 
 // Parses and checks the whole file; returns an empty string on success, else the reason.
@@ -74,60 +75,62 @@ std::string Parse(const std::string& text, Staged& out) {
     // not a character of the title.
     if (firstLineLength > 0 && text[firstLineLength - 1] == '\r') --firstLineLength;
     if (firstLineLength > static_cast<size_t>(LayoutFirstLineLimit))
-        return "its first line is longer than 998 characters.";
+        return Say(TARNWICK_TEXT("Message", "its first line is longer than 998 characters."));
     NumberReader in(text, eol == std::string::npos ? text.size() : eol + 1);
 
     auto header = [&](int& field, const char* what) -> std::string {
         auto v = in.Next();
-        if (!v) return std::string("the ") + what + " is missing or not a number.";
+        if (!v) return Say(TARNWICK_TEXT("Message", "the %1 is missing or not a number."), {MessageText(what)});
         field = *v;
         return {};
     };
     std::string err;
-    if (!(err = header(out.halves, "halves flag")).empty()) return err;
-    if (!(err = header(out.total, "number of tiles")).empty()) return err;
-    static const char* level[3] = {"easy", "medium", "difficult"};
+    if (!(err = header(out.halves, TARNWICK_TEXT("Message", "halves flag"))).empty()) return err;
+    if (!(err = header(out.total, TARNWICK_TEXT("Message", "number of tiles"))).empty()) return err;
+    static const char* level[3] = {TARNWICK_TEXT("Message", "easy"), TARNWICK_TEXT("Message", "medium"), TARNWICK_TEXT("Message", "difficult")};
     for (int d = 0; d < 3; ++d)
         for (int k = 0; k < 4; ++k)
-            if (!(err = header(out.deal[d][k], "deal line")).empty())
-                return std::string("a number of the ") + level[d] + " deal line is missing or not a number.";
+            if (!(err = header(out.deal[d][k], TARNWICK_TEXT("Message", "deal line"))).empty())
+                return Say(TARNWICK_TEXT("Message", "a number of the %1 deal line is missing or not a number."), {MessageText(level[d])});
     for (int d = 0; d < 3; ++d)
-        if (!(err = header(out.times[d], "time allowance")).empty()) return err;
+        if (!(err = header(out.times[d], TARNWICK_TEXT("Message", "time allowance"))).empty()) return err;
 
     int perLayer[MaxLayers] = {};
     while (in.More()) {
         int v[5];
         for (int k = 0; k < 5; ++k) {
-            if (!in.More()) return "tile record " + std::to_string(out.records.size() + 1) + " is incomplete.";
+            if (!in.More())
+                return Say(TARNWICK_TEXT("Message", "tile record %1 is incomplete."), {std::to_string(out.records.size() + 1)});
             auto n = in.Next();
             if (!n)
-                return "tile record " + std::to_string(out.records.size() + 1) + " holds something that is not a number.";
+                return Say(TARNWICK_TEXT("Message", "tile record %1 holds something that is not a number."),
+                           {std::to_string(out.records.size() + 1)});
             v[k] = *n;
         }
-        const std::string which = "tile record " + std::to_string(out.records.size() + 1);
+        const std::string which = std::to_string(out.records.size() + 1);
         if (v[0] < 0 || v[0] >= MaxLayers)
-            return which + " names layer " + std::to_string(v[0]) + ", outside 0 to 19.";
+            return Say(TARNWICK_TEXT("Message", "tile record %1 names layer %2, outside 0 to 19."), {which, std::to_string(v[0])});
         if (++perLayer[v[0]] > MaxSlotsPerLayer)
-            return "layer " + std::to_string(v[0]) + " has more than 200 tiles.";
-        if (v[3] <= 0 || v[4] <= 0) return which + " has no width or no height.";
+            return Say(TARNWICK_TEXT("Message", "layer %1 has more than 200 tiles."), {std::to_string(v[0])});
+        if (v[3] <= 0 || v[4] <= 0) return Say(TARNWICK_TEXT("Message", "tile record %1 has no width or no height."), {which});
         out.records.push_back({v[0], v[1], v[2], v[3], v[4]});
     }
 
     if (out.total < 0 || out.total % 2 != 0)
-        return "its number of tiles (" + std::to_string(out.total) + ") is not an even number.";
+        return Say(TARNWICK_TEXT("Message", "its number of tiles (%1) is not an even number."), {std::to_string(out.total)});
     if (static_cast<size_t>(out.total) != out.records.size())
-        return "it declares " + std::to_string(out.total) + " tiles but lists " +
-               std::to_string(out.records.size()) + ".";
+        return Say(TARNWICK_TEXT("Message", "it declares %1 tiles but lists %2."),
+                   {std::to_string(out.total), std::to_string(out.records.size())});
     for (int d = 0; d < 3; ++d) {
         const int a = out.deal[d][0], b = out.deal[d][1], c = out.deal[d][2], dd = out.deal[d][3];
-        if (out.times[d] < 0) return std::string("the ") + level[d] + " time allowance is negative.";
+        if (out.times[d] < 0) return Say(TARNWICK_TEXT("Message", "the %1 time allowance is negative."), {MessageText(level[d])});
         if (out.total == 0) continue;
         if (a < 1 || a > 100 || c < 0 || c > a || b < 0 || dd < 0)
-            return std::string("the ") + level[d] + " deal line is not valid.";
+            return Say(TARNWICK_TEXT("Message", "the %1 deal line is not valid."), {MessageText(level[d])});
         const long long capacity = static_cast<long long>(a - c) * b + static_cast<long long>(c) * dd;
         if (capacity < out.total)
-            return std::string("the ") + level[d] + " deal line has room for " + std::to_string(capacity) +
-                   " tiles, fewer than " + std::to_string(out.total) + ".";
+            return Say(TARNWICK_TEXT("Message", "the %1 deal line has room for %2 tiles, fewer than %3."),
+                       {MessageText(level[d]), std::to_string(capacity), std::to_string(out.total)});
     }
     return {};
 }
@@ -144,8 +147,8 @@ bool LoadLayout(GameState& g, GameHost& host, const std::string& path) {
     std::string text;
     const WholeFile read = ReadRegularFile(path, LayoutFileLimit, text);
     if (read == WholeFile::TooLarge) {
-        host.ShowMessage(Refusal(path, "it is larger than " + std::to_string(LayoutFileLimit) +
-                                           " bytes, far more than any layout needs."),
+        host.ShowMessage(Refusal(path, Say(TARNWICK_TEXT("Message", "it is larger than %1 bytes, far more than any layout needs."),
+                                               {std::to_string(LayoutFileLimit)})),
                          CaptionIoError, MessageButtons::Ok, MessageOwner::None);
         return false;
     }

@@ -5,11 +5,12 @@
 
 #include "board/game_state.h"
 #include "board/host.h"
+#include "board/text.h"
 
 namespace tarnwick {
 
-inline constexpr const char* MsgCannotOpenForReading = "Cannot open file for reading!";
-inline constexpr const char* CaptionIoError = "I/O Error";
+inline constexpr const char* MsgCannotOpenForReading = TARNWICK_TEXT("Message", "Cannot open file for reading!");
+inline constexpr const char* CaptionIoError = TARNWICK_TEXT("Message", "I/O Error");
 inline constexpr int LayoutFirstLineLimit = 998;
 
 // Reads a layout into `g`, scaled to the current board size, at the current difficulty.

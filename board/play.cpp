@@ -45,8 +45,10 @@ void ApplyTimeBonus(GameState& g, GameHost& host) {
     host.ShowMessage(MsgBeforeDeadline, CaptionCongratulationsWin);
     const int32_t bonus = (g.timeLimitSeconds - used) * PairPoints(g.difficulty);
     g.score += bonus;
-    char text[64];
-    std::snprintf(text, sizeof text, MsgBonusFormat, static_cast<int>(bonus));
+    // The number goes in where the (translated) text has its "%d"; the text is never used as a format.
+    std::string text = MessageText(MsgBonusFormat);
+    const size_t at = text.find("%d");
+    if (at != std::string::npos) text.replace(at, 2, std::to_string(bonus));
     host.ShowMessage(text, CaptionBonus);
 }
 

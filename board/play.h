@@ -5,16 +5,17 @@
 
 #include "board/game_state.h"
 #include "board/host.h"
+#include "board/text.h"
 
 namespace tarnwick {
 
 inline constexpr const char* MsgGameWon =
-    "               Congratulations !!!        \n You succeded to eliminate all the tiles!";
+    TARNWICK_TEXT("Message", "               Congratulations !!!        \n You succeded to eliminate all the tiles!");
 inline constexpr const char* MsgBeforeDeadline =
-    "               Congratulations !!!        \n You succeded to finish the game before deadline!";
-inline constexpr const char* MsgBonusFormat = "You get %d points bonus !";
-inline constexpr const char* CaptionCongratulationsWin = "Congratulations!";
-inline constexpr const char* CaptionBonus = "Bonus";
+    TARNWICK_TEXT("Message", "               Congratulations !!!        \n You succeded to finish the game before deadline!");
+inline constexpr const char* MsgBonusFormat = TARNWICK_TEXT("Message", "You get %d points bonus !");
+inline constexpr const char* CaptionCongratulationsWin = TARNWICK_TEXT("Message", "Congratulations!");
+inline constexpr const char* CaptionBonus = TARNWICK_TEXT("Message", "Bonus");
 
 // Points of one pair at a difficulty (1, 2 or 4); also the time-bonus factor.
 int32_t PairPoints(int32_t difficulty);

@@ -3,12 +3,13 @@
 
 #include "board/game_state.h"
 #include "board/host.h"
+#include "board/text.h"
 
 namespace tarnwick {
 
 inline constexpr const char* MsgNoMatchesLeft =
-    "     No matches left! \n     Game Over ! \n You may restore original configuration \n using the option << Restart game>> \n Also, you may start a new game! \n\n         We wish you good luck!!!";
-inline constexpr const char* CaptionAwarning = "Awarning";
+    TARNWICK_TEXT("Message", "     No matches left! \n     Game Over ! \n You may restore original configuration \n using the option << Restart game>> \n Also, you may start a new game! \n\n         We wish you good luck!!!");
+inline constexpr const char* CaptionAwarning = TARNWICK_TEXT("Message", "Awarning");
 
 // Some corner of b lies strictly inside a.
 bool CornerInside(const TileSlot& a, const TileSlot& b);

@@ -17,6 +17,7 @@
 #include "board/layout.h"
 #include "board/regular_file.h"
 #include "board/solver.h"
+#include "board/text.h"
 
 namespace tarnwick {
 namespace {
@@ -24,8 +25,10 @@ namespace {
 // Far beyond the largest saved game (four paths and two short lines for each of 4000 slots).
 constexpr size_t MaxSavedGameBytes = 1 << 20;
 
-const char* const PathLineNames[4] = {"layout file", "tileset file", "tile picture", "background picture"};
-const char* const NumberNames[4] = {"difficulty", "score", "tiles left", "time left"};
+const char* const PathLineNames[4] = {TARNWICK_TEXT("Message", "layout file"), TARNWICK_TEXT("Message", "tileset file"),
+                                       TARNWICK_TEXT("Message", "tile picture"), TARNWICK_TEXT("Message", "background picture")};
+const char* const NumberNames[4] = {TARNWICK_TEXT("Message", "difficulty"), TARNWICK_TEXT("Message", "score"),
+                                     TARNWICK_TEXT("Message", "tiles left"), TARNWICK_TEXT("Message", "time left")};
 
 // Passes everything to the real host except message boxes, which it keeps, so that a complaint
 // of the layout or tileset reader becomes part of the one message about the saved game.
@@ -86,16 +89,17 @@ std::string Parse(const std::string& text, SavedGame& out) {
     for (int k = 0; k < 4; ++k, ++line) {
         const size_t eol = text.find('\n', pos);
         if (eol == std::string::npos)
-            return "it ends before the line of its " + std::string(PathLineNames[k]) + " (line " +
-                   std::to_string(line) + ").";
+            return Say(TARNWICK_TEXT("Message", "it ends before the line of its %1 (line %2)."),
+                       {MessageText(PathLineNames[k]), std::to_string(line)});
         std::string p = text.substr(pos, eol - pos);
         const size_t cr = p.find('\r');
         if (cr != std::string::npos) p.resize(cr);
         if (p.find('\0') != std::string::npos)
-            return "line " + std::to_string(line) + " (its " + PathLineNames[k] + ") holds a zero byte.";
+            return Say(TARNWICK_TEXT("Message", "line %1 (its %2) holds a zero byte."),
+                       {std::to_string(line), MessageText(PathLineNames[k])});
         if (p.size() > static_cast<size_t>(SavedPathLimit))
-            return "line " + std::to_string(line) + " (its " + PathLineNames[k] + ") is longer than " +
-                   std::to_string(SavedPathLimit) + " characters.";
+            return Say(TARNWICK_TEXT("Message", "line %1 (its %2) is longer than %3 characters."),
+                       {std::to_string(line), MessageText(PathLineNames[k]), std::to_string(SavedPathLimit)});
         out.paths[k] = std::move(p);
         pos = eol + 1;
     }
@@ -118,15 +122,15 @@ std::string Parse(const std::string& text, SavedGame& out) {
             std::string shown = token.size() > 20 ? token.substr(0, 20) + "..." : token;
             for (char& c : shown)
                 if (static_cast<unsigned char>(c) < 32) c = '?';
-            return "line " + std::to_string(line) + " holds \"" + shown + "\", which is " +
-                   (digits ? "too large a number." : "not a number.");
+            return digits ? Say(TARNWICK_TEXT("Message", "line %1 holds \"%2\", which is too large a number."), {std::to_string(line), shown})
+                          : Say(TARNWICK_TEXT("Message", "line %1 holds \"%2\", which is not a number."), {std::to_string(line), shown});
         }
         out.numbers.push_back({static_cast<int32_t>(v), line});
         pos = end;
     }
     for (int k = 0; k < 4; ++k)
         if (out.numbers.size() <= static_cast<size_t>(k))
-            return "it ends before its " + std::string(NumberNames[k]) + ".";
+            return Say(TARNWICK_TEXT("Message", "it ends before its %1."), {MessageText(NumberNames[k])});
     return {};
 }
 
@@ -149,16 +153,15 @@ bool WriteAndSync(const std::string& file, const std::string& text) {
 
 // Makes a rename durable; the saved game is complete either way, so a failure is not reported.
 void SyncDirectoryOf(const std::string& file) {
-    std::string dir = std::filesystem::path(file).parent_path().string();
-    if (dir.empty()) dir = ".";
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const std::string parent = std::filesystem::path(file).parent_path().string();
+    const int fd = ::open(parent.empty() ? "." : parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
 }
 
 std::string Refusal(const std::string& path, const std::string& why) {
-    return "The saved game \"" + path + "\" cannot be loaded:\n" + why;
+    return Say(TARNWICK_TEXT("Message", "The saved game \"%1\" cannot be loaded:\n%2"), {path, why});
 }
 
 }  // namespace
@@ -222,7 +225,7 @@ bool LoadGame(GameState& g, GameHost& host, Tileset& tileset, const std::string&
         host.ShowMessage(Refusal(path, why), CaptionError, MessageButtons::Ok, MessageOwner::MainWindow);
         return false;
     };
-    if (read == WholeFile::TooLarge) return refuse("it is far too large to be a saved game.");
+    if (read == WholeFile::TooLarge) return refuse(Say(TARNWICK_TEXT("Message", "it is far too large to be a saved game.")));
     if (read != WholeFile::Read) {
         host.ShowMessage(MsgCannotLoad, CaptionError, MessageButtons::Ok, MessageOwner::MainWindow);
         return false;
@@ -234,8 +237,8 @@ bool LoadGame(GameState& g, GameHost& host, Tileset& tileset, const std::string&
     const std::vector<Number>& n = saved.numbers;
     const int32_t difficulty = n[0].value, score = n[1].value, tilesLeft = n[2].value, timeLeft = n[3].value;
     if (difficulty < 1 || difficulty > 3)
-        return refuse("line " + std::to_string(n[0].line) + " gives the difficulty " + std::to_string(difficulty) +
-                      ", not 1, 2 or 3.");
+        return refuse(Say(TARNWICK_TEXT("Message", "line %1 gives the difficulty %2, not 1, 2 or 3."),
+                          {std::to_string(n[0].line), std::to_string(difficulty)}));
 
     // The layout named inside is read again, at the saved difficulty, into a staged record.
     auto staged = std::make_unique<GameState>(g);
@@ -246,7 +249,7 @@ bool LoadGame(GameState& g, GameHost& host, Tileset& tileset, const std::string&
         QuietHost quiet(host);
         if (!LoadLayout(s, quiet, layoutPath)) {
             if (quiet.said == MsgCannotOpenForReading)
-                return refuse("its layout file \"" + layoutPath + "\" cannot be opened.");
+                return refuse(Say(TARNWICK_TEXT("Message", "its layout file \"%1\" cannot be opened."), {layoutPath}));
             return refuse(quiet.said);
         }
     }
@@ -256,24 +259,22 @@ bool LoadGame(GameState& g, GameHost& host, Tileset& tileset, const std::string&
     // so a saved time outside that range is no game this program wrote.
     const int64_t allowanceMs = int64_t{s.timeLimitSeconds} * 1000;
     if (timeLeft < 0 || timeLeft > allowanceMs)
-        return refuse("line " + std::to_string(n[3].line) + " gives " + std::to_string(timeLeft) +
-                      " milliseconds left on the clock, outside 0 to " + std::to_string(allowanceMs) +
-                      ", the allowance of its layout at this difficulty.");
+        return refuse(Say(TARNWICK_TEXT("Message", "line %1 gives %2 milliseconds left on the clock, outside 0 to %3, the allowance of its layout at this difficulty."),
+                          {std::to_string(n[3].line), std::to_string(timeLeft), std::to_string(allowanceMs)}));
 
     size_t slots = 0;
     for (int layer = 0; layer < UsedLayers(s); ++layer) slots += static_cast<size_t>(UsedSlots(s, layer));
     const size_t tileLines = n.size() - 4;
     if (tileLines != 2 * slots)
-        return refuse("it holds " + std::to_string(tileLines) + " tile lines, but its layout file \"" + layoutPath +
-                      "\" has " + std::to_string(slots) + " tiles, which take " + std::to_string(2 * slots) +
-                      " lines.");
+        return refuse(Say(TARNWICK_TEXT("Message", "it holds %1 tile lines, but its layout file \"%2\" has %3 tiles, which take %4 lines."),
+                          {std::to_string(tileLines), layoutPath, std::to_string(slots), std::to_string(2 * slots)}));
 
     auto entries = std::make_unique<Tileset>();
     const std::string& tilesetPath = saved.paths[1];
     {
         QuietHost quiet(host);
         if (!ReadTilesetFile(*entries, quiet, tilesetPath))
-            return refuse("its tileset file \"" + tilesetPath + "\" cannot be opened.");
+            return refuse(Say(TARNWICK_TEXT("Message", "its tileset file \"%1\" cannot be opened."), {tilesetPath}));
     }
 
     size_t k = 4;
@@ -283,20 +284,20 @@ bool LoadGame(GameState& g, GameHost& host, Tileset& tileset, const std::string&
             const Number& p = n[k];
             const Number& f = n[k + 1];
             if (p.value != 0 && p.value != 1)
-                return refuse("line " + std::to_string(p.line) + " gives a tile's presence as " +
-                              std::to_string(p.value) + ", not 0 or 1.");
+                return refuse(Say(TARNWICK_TEXT("Message", "line %1 gives a tile's presence as %2, not 0 or 1."),
+                                  {std::to_string(p.line), std::to_string(p.value)}));
             if (f.value < 0 || f.value >= entries->entryCount)
-                return refuse("line " + std::to_string(f.line) + " gives the face " + std::to_string(f.value) +
-                              ", but the tileset file \"" + tilesetPath + "\" has faces 0 to " +
-                              std::to_string(entries->entryCount - 1) + ".");
+                return refuse(Say(TARNWICK_TEXT("Message", "line %1 gives the face %2, but the tileset file \"%3\" has faces 0 to %4."),
+                                  {std::to_string(f.line), std::to_string(f.value), tilesetPath,
+                                   std::to_string(entries->entryCount - 1)}));
             s.tiles[layer][slot].present = p.value;
             s.tiles[layer][slot].face = f.value;
             present += p.value;
         }
     }
     if (tilesLeft != present)
-        return refuse("line " + std::to_string(n[2].line) + " gives " + std::to_string(tilesLeft) +
-                      " tiles left, but " + std::to_string(present) + " tiles are on the board.");
+        return refuse(Say(TARNWICK_TEXT("Message", "line %1 gives %2 tiles left, but %3 tiles are on the board."),
+                          {std::to_string(n[2].line), std::to_string(tilesLeft), std::to_string(present)}));
 
     // Everything checked: the staged record becomes the game.
     CopyPath(s.layoutPath, layoutPath.c_str());

@@ -5,13 +5,14 @@
 
 #include "board/game_state.h"
 #include "board/host.h"
+#include "board/text.h"
 #include "board/tileset.h"
 
 namespace tarnwick {
 
-inline constexpr const char* MsgCannotSave = "Cannot save file!";
-inline constexpr const char* MsgCannotLoad = "Cannot load file!";
-inline constexpr const char* CaptionError = "error!";
+inline constexpr const char* MsgCannotSave = TARNWICK_TEXT("Message", "Cannot save file!");
+inline constexpr const char* MsgCannotLoad = TARNWICK_TEXT("Message", "Cannot load file!");
+inline constexpr const char* CaptionError = TARNWICK_TEXT("Message", "error!");
 inline constexpr int SavedPathLimit = PathCapacity - 1;  // 263 characters
 
 // Menu command numbers.

@@ -99,8 +99,10 @@ ScoreDisplay& SharedScoreDisplay() {
 }
 
 std::string NotEnoughPointsText(int32_t score) {
-    return "          You've got " + std::to_string(score) +
-           " points ! \n The score is not enough to be in Hall Of Fame!\n";
+    return QCoreApplication::translate(
+               "Message", "          You've got %1 points ! \n The score is not enough to be in Hall Of Fame!\n")
+        .arg(score)
+        .toStdString();
 }
 
 NameEntryDialog::NameEntryDialog(QWidget* parent) : QDialog(parent, PopupFlags) {
@@ -108,16 +110,16 @@ NameEntryDialog::NameEntryDialog(QWidget* parent) : QDialog(parent, PopupFlags) 
     setFont(DialogFont());
     setFixedSize(DluX(197), DluY(99));
 
-    auto* greeting = new QLabel(QStringLiteral(
-                                    "                      CONGRATULATIONS!\n"
-                                    "    You've got a high score, so you may figure in\n"
-                                    "                            HALL OF FAME!"),
+    auto* greeting = new QLabel(QCoreApplication::translate("HallOfFame",
+                                                            "                      CONGRATULATIONS!\n"
+                                                            "    You've got a high score, so you may figure in\n"
+                                                            "                            HALL OF FAME!"),
                                 this);
     greeting->setTextFormat(Qt::PlainText);
     greeting->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     greeting->setGeometry(DluRect(12, 7, 163, 32));
 
-    auto* prompt = new QLabel(QStringLiteral("Please type your name below:"), this);
+    auto* prompt = new QLabel(QCoreApplication::translate("HallOfFame", "Please type your name below:"), this);
     prompt->setGeometry(DluRect(7, 44, 160, 12));
 
     edit_ = new QLineEdit(this);
@@ -125,13 +127,13 @@ NameEntryDialog::NameEntryDialog(QWidget* parent) : QDialog(parent, PopupFlags) 
     edit_->setMaxLength(PlayerNameMaxChars);
     edit_->setGeometry(DluRect(21, 61, 160, 17));
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(QCoreApplication::translate("HallOfFame", "OK"), this);
     ok->setObjectName("control1");
     ok->setDefault(true);
     ok->setGeometry(DluRect(21, 82, 77, 12));
     connect(ok, &QPushButton::clicked, this, &NameEntryDialog::Confirm);
 
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(QCoreApplication::translate("HallOfFame", "Cancel"), this);
     cancel->setObjectName("control2");
     cancel->setGeometry(DluRect(103, 82, 77, 12));
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -158,7 +160,7 @@ HallOfFameDialog::HallOfFameDialog(GameHost& host, const ScoreDisplay& table, in
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(DluX(396), DluY(274));
 
-    auto* ok = new QPushButton(QStringLiteral("&ok"), this);
+    auto* ok = new QPushButton(QCoreApplication::translate("HallOfFame", "&ok"), this);
     ok->setObjectName("control1");
     ok->setGeometry(DluRect(360, 262, 36, 12));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -204,15 +206,15 @@ QImage HallOfFameDialog::Compose(QSize client, double ratio) const {
 
     p.setFont(HallOfFameTitleFont());
     p.setPen(TitleColour);
-    TextAt(p, (client.width() - 200) / 2, TitleTop, QStringLiteral("Hall of Fame"));
+    TextAt(p, (client.width() - 200) / 2, TitleTop, QCoreApplication::translate("HallOfFame", "Hall of Fame"));
 
     p.setFont(HallOfFameHeadingFont());
     p.setPen(HeadingColour);
-    TextAt(p, PlaceColumn, HeadingTop, QStringLiteral("Nr."));
-    TextAt(p, NameColumn, HeadingTop, QStringLiteral("Name"));
-    TextAt(p, PointsColumn, HeadingTop, QStringLiteral("Points"));
-    TextAt(p, TimeColumn, HeadingTop, QStringLiteral("Time"));
-    TextAt(p, GameColumn, HeadingTop, QStringLiteral("Game"));
+    TextAt(p, PlaceColumn, HeadingTop, QCoreApplication::translate("HallOfFame", "Nr."));
+    TextAt(p, NameColumn, HeadingTop, QCoreApplication::translate("HallOfFame", "Name"));
+    TextAt(p, PointsColumn, HeadingTop, QCoreApplication::translate("HallOfFame", "Points"));
+    TextAt(p, TimeColumn, HeadingTop, QCoreApplication::translate("HallOfFame", "Time"));
+    TextAt(p, GameColumn, HeadingTop, QCoreApplication::translate("HallOfFame", "Game"));
 
     p.setFont(HallOfFameRowFont());
     const int count = std::clamp(table_.count, 0, ScoreTableEntries);

@@ -12,6 +12,7 @@
 // "rose.b". Messages go through the host: standalone ones with MessageOwner::None.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFont>
 #include <QImage>
@@ -26,7 +27,7 @@ class QLineEdit;
 namespace tarnwick {
 
 constexpr const char* HallOfFamePicture = "rose.b";
-constexpr const char* NoDrawingMemoryText = "Nu pot aloca memorie!";
+constexpr const char* NoDrawingMemoryText = QT_TRANSLATE_NOOP("Message", "Nu pot aloca memorie!");
 
 // The window's display table: one for the whole run, filled anew each time the window opens and
 // kept as it was when the file cannot be read.

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "board/host.h"
+#include "board/text.h"
 
 namespace tarnwick {
 
@@ -25,14 +26,14 @@ constexpr const char* ScoresFileName = "scores.dat";
 constexpr size_t ScoresFileLimit = 1 << 20;
 constexpr const char* ScoresTempFileName = "scores.tmp";
 
-constexpr const char* CannotReadScoresText = "Cannot open file for reading!";
-constexpr const char* CannotWriteScoresText = "Cannot open file for writing!";
-constexpr const char* CannotOpenTableText = "Nu pot deschide fisierul ce contine clasamentul!";
-constexpr const char* CannotOpenTableCaption = "Eroare";
-constexpr const char* ClearScoresQuestion =
+constexpr const char* CannotReadScoresText = TARNWICK_TEXT("Message", "Cannot open file for reading!");
+constexpr const char* CannotWriteScoresText = TARNWICK_TEXT("Message", "Cannot open file for writing!");
+constexpr const char* CannotOpenTableText = TARNWICK_TEXT("Message", "Nu pot deschide fisierul ce contine clasamentul!");
+constexpr const char* CannotOpenTableCaption = TARNWICK_TEXT("Message", "Eroare");
+constexpr const char* ClearScoresQuestion = TARNWICK_TEXT("Message",
     "Are you absolutely sure that you want to clear all scores?\n ALL scores in HALL OF FAME will be "
-    "deleted!";
-constexpr const char* ClearScoresCaption = "Warning";
+    "deleted!");
+constexpr const char* ClearScoresCaption = TARNWICK_TEXT("Message", "Warning");
 
 // One entry as the Hall of Fame window shows it: every field a zero-terminated text of fixed
 // capacity. Longer lines are cut to fit (never in the middle of a UTF-8 character).

@@ -566,7 +566,7 @@ void BoardPainter::DrawPauseScreen(const GameState& g) {
     // The text in the default font on black, its top-left corner at a quarter width, half height.
     p.setFont(QGuiApplication::font());
     const QFontMetrics fm = p.fontMetrics();
-    const QString text = QString::fromLatin1(PauseText);
+    const QString text = QCoreApplication::translate("Board", PauseText);
     const QPoint at(g.boardWidth / 4, g.boardHeight / 2);
     p.fillRect(QRect(at, QSize(fm.horizontalAdvance(text), fm.height())), Qt::black);
     p.setPen(QColor::fromRgb(PauseTextColour));

@@ -7,6 +7,7 @@ packages=(
   build-essential g++ cmake ninja-build pkg-config git
   clang libclang-rt-14-dev llvm
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-image-formats-plugins
+  qt6-l10n-tools qt6-translations-l10n fonts-wqy-microhei
   libturbojpeg0-dev libjpeg62-turbo-dev
   libsdl2-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -14,7 +14,7 @@ DIR=$OUT/$NAME
 die() { echo "package: $*" >&2; exit 1; }
 
 if [ "${1:-}" != --no-build ]; then
-  bash scripts/build.sh --target tarnwick setup uninstall
+  bash scripts/build.sh --target tarnwick tarnwick_translations setup uninstall
 fi
 for program in shell/tarnwick setup/setup setup/uninstall/uninstall; do
   [ -x "$BUILD_DIR/$program" ] || die "$BUILD_DIR/$program was not built"
@@ -33,12 +33,14 @@ for program in shell/tarnwick setup/setup setup/uninstall/uninstall; do
   chmod 755 "$DIR/$(basename "$program")"
 done
 
-# The installer's strings and pictures, then the game's data; no name may be taken twice.
-cp setup/uninstall2.log setup/art/setup.png setup/art/progress.png setup/art/setup-icon.png \
+# The installer's strings (English and every other language) and pictures, the game's translations,
+# then the game's data; no name may be taken twice.
+cp setup/uninstall2.log setup/uninstall2_*.log setup/art/setup.png setup/art/progress.png setup/art/setup-icon.png \
   setup/art/setup@2x.png setup/art/progress@2x.png setup/art/setup-icon@2x.png "$DIR/"
+cp "$BUILD_DIR"/translations/tarnwick_*.qm "$DIR/"
 for f in data/game/*; do
   name=$(basename "$f")
-  [ ! -e "$DIR/$name" ] || die "data/game/$name clashes with a file of the installer"
+  [ ! -e "$DIR/$name" ] || die "data/game/$name clashes with a file of the installer or a translation"
   [ "$name" != package.lst ] || die "data/game/package.lst clashes with the package list"
   cp "$f" "$DIR/$name"
 done

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Takes the screenshots the software-centre metadata shows: builds the game, starts it on its bundled
+# Takes the screenshots of the game: builds the game, starts it on its bundled
 # data on a virtual display of 1024 x 768 and saves dist/screenshots/board.png (a new deal) and
 # dist/screenshots/hint.png (the same board with a hint shown).
 set -euo pipefail

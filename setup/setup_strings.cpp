@@ -1,6 +1,8 @@
 // Reads the installer's strings file and joins the page texts from its entries.
 #include "setup_strings.h"
 
+#include <QStringDecoder>
+
 #include "file_read.h"
 
 namespace pakrun {
@@ -32,13 +34,14 @@ bool ReadNumber(const QByteArray& b, qsizetype& pos, long long& value)
 
 // One line from `pos` up to its line feed. The text stops at the first carriage return, line feed or
 // zero byte and is cut to the longest kept length; `pos` moves past the line feed.
-QString NextLine(const QByteArray& b, qsizetype& pos)
+QString NextLine(const QByteArray& b, qsizetype& pos, bool utf8)
 {
     qsizetype end = pos;
     while (end < b.size() && b[end] != '\n') ++end;
     qsizetype textEnd = pos;
     while (textEnd < end && b[textEnd] != '\r' && b[textEnd] != '\0' && textEnd - pos < kMaxLineLength) ++textEnd;
-    QString line = QString::fromLatin1(b.constData() + pos, textEnd - pos);
+    QString line = utf8 ? QString::fromUtf8(b.constData() + pos, textEnd - pos)
+                        : QString::fromLatin1(b.constData() + pos, textEnd - pos);
     pos = end < b.size() ? end + 1 : end;
     return line;
 }
@@ -51,13 +54,17 @@ bool ParseSetupStrings(const QByteArray& bytes, SetupStrings& out)
     long long unused = 0, skip = 0;
     if (!ReadNumber(bytes, pos, unused) || !ReadNumber(bytes, pos, skip)) return false;
 
+    // The strings files of other languages are UTF-8; a file that is not is read a character per byte.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    (void)decoder(bytes);
+    const bool utf8 = !decoder.hasError();
     SetupStrings table;
     // The rest of the first line is the first candidate for passing over; only non-empty lines count.
     while (skip > 0 && pos < bytes.size()) {
-        if (!NextLine(bytes, pos).isEmpty()) --skip;
+        if (!NextLine(bytes, pos, utf8).isEmpty()) --skip;
     }
     while (pos < bytes.size() && table.entries.size() < kMaxEntries) {
-        QString line = NextLine(bytes, pos);
+        QString line = NextLine(bytes, pos, utf8);
         if (!line.isEmpty()) table.entries.append(line);
     }
     out = std::move(table);
@@ -106,6 +113,10 @@ QString ShortcutsIntro(const SetupStrings& s) { return s.At(21) + s.At(0) + s.At
 QString StartMenuBox(const SetupStrings& s) { return s.At(24) + s.At(0) + s.At(25); }
 QString DesktopBox(const SetupStrings& s) { return s.At(26) + s.At(0) + s.At(27); }
 QString FinishNote(const SetupStrings& s) { return s.At(28) + s.At(29) + s.At(30) + s.At(0) + s.At(31); }
+QString Own(const SetupStrings& s, int n, const char* english)
+{
+    return s.Has(n) && s.At(n) != QLatin1String("-") ? s.At(n) : QString::fromLatin1(english);
+}
 
 }  // namespace texts
 

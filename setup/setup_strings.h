@@ -50,6 +50,8 @@ QString ShortcutsIntro(const SetupStrings& s);      // 21, product, 22
 QString StartMenuBox(const SetupStrings& s);        // 24, product, 25
 QString DesktopBox(const SetupStrings& s);          // 26, product, 27
 QString FinishNote(const SetupStrings& s);          // 28, 29, 30, product, 31
+// Entry `n` where the file has it (the files of other languages), else the English `english`.
+QString Own(const SetupStrings& s, int n, const char* english);
 }  // namespace texts
 
 }  // namespace pakrun

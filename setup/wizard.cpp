@@ -11,16 +11,20 @@
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QTranslator>
 
 #include "file_read.h"
 #include "install_actions.h"
 #include "registry_store.h"
+#include "setup_language.h"
 
 // Resources of a static library are registered by name, outside any namespace.
 static void InitSetupResources() { Q_INIT_RESOURCE(setup); }
@@ -32,8 +36,6 @@ namespace {
 constexpr const char* kIconResource = ":/pakrun/icon128.png";
 constexpr const char* kStringsMissingText =
     "The setup strings file \"uninstall2.log\" is missing or incomplete, so nothing can be installed.";
-constexpr const char* kManifestMissingText =
-    "The package list \"package.lst\" is missing, so setup cannot tell the package's files; nothing was installed.";
 
 QFont PageFont()
 {
@@ -186,10 +188,10 @@ WelcomePage::WelcomePage(WizardContext ctx, QWidget* parent) : QDialog(parent), 
     // The window menu's About item stands in the page's context menu.
     auto* separator = new QAction(this);
     separator->setSeparator(true);
-    auto* about = new QAction(QString::fromLatin1(kAboutMenuText), this);
+    auto* about = new QAction(texts::Own(s, kAboutMenuEntry, kAboutMenuText), this);
     about->setObjectName(QStringLiteral("command16"));
     connect(about, &QAction::triggered, this, [this] {
-        AboutBox box(this);
+        AboutBox box(ctx_.state.strings, this);
         box.exec();
     });
     addActions({separator, about});
@@ -272,7 +274,7 @@ void DestinationPage::Recompute()
 
 void DestinationPage::OnBrowse()
 {
-    const QString chosen = ctx_.platform.ChooseFolder(this, QString::fromLatin1(kBrowseTitle));
+    const QString chosen = ctx_.platform.ChooseFolder(this, texts::Own(ctx_.state.strings, kBrowseTitleEntry, kBrowseTitle));
     if (!chosen.isEmpty()) ctx_.state.baseDirectory = chosen;
     Recompute();
 }
@@ -285,12 +287,12 @@ void DestinationPage::OnNext()
     st.destinationPath = ComposeDestination(st.baseDirectory, st.programFolder);
     const QFileInfo base(st.baseDirectory);
     if (st.baseDirectory.isEmpty() || !base.isDir() || !base.isExecutable()) {
-        ShowMessage(this, st.baseDirectory, QString::fromLatin1(kNoDirectoryText));
+        ShowMessage(this, st.baseDirectory, texts::Own(st.strings, kNoDirectoryEntry, kNoDirectoryText));
         return;
     }
     // A name with separators or ".." would put the program folder outside the chosen directory.
     if (!IsSingleName(st.programFolder)) {
-        ShowMessage(this, st.strings.At(0), QString::fromLatin1(kBadFolderText));
+        ShowMessage(this, st.strings.At(0), texts::Own(st.strings, kBadFolderEntry, kBadFolderText));
         return;
     }
     QDir(st.baseDirectory).mkdir(st.programFolder);
@@ -399,15 +401,15 @@ void ProgressPage::InstallOnce()
 
 // ---- About box ----------------------------------------------------------------------------------
 
-AboutBox::AboutBox(QWidget* parent) : QDialog(parent)
+AboutBox::AboutBox(const SetupStrings& strings, QWidget* parent) : QDialog(parent)
 {
     SetupPage(this, 100, 217, 55, true);
-    setWindowTitle(QStringLiteral("About Pakrun"));
+    setWindowTitle(texts::Own(strings, kAboutTitleEntry, kAboutTitle));
     auto* icon = new QLabel(this);
     icon->setPixmap(QIcon(QString::fromLatin1(kIconResource)).pixmap(32, 32));
     icon->setGeometry(DialogUnits(11, 17, 21, 20));
     AddText(this, 1001, DialogUnits(40, 10, 119, 8), QStringLiteral("Pakrun Version 1.0"));
-    QPushButton* ok = AddButton(this, 1, DialogUnits(178, 7, 32, 14), QStringLiteral("OK"));
+    QPushButton* ok = AddButton(this, 1, DialogUnits(178, 7, 32, 14), texts::Own(strings, kAboutOkEntry, kAboutOk));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
@@ -420,12 +422,25 @@ int RunSetup(SetupPlatform& platform)
     state.sourceDirectory = QDir::currentPath();
     state.baseDirectory = ReadProgramFilesDir(RegistryStore());
     const QString source = state.sourceDirectory + QLatin1Char('/');
-    if (!ReadSetupStrings(source + QLatin1String(kStringsFileName), state.strings) || !SetupStringsComplete(state.strings)) {
+    // The strings file of the desktop's language where there is a complete one, else the English file.
+    const QString language = ChooseSetupLanguage(QLocale::system().uiLanguages(), SetupLanguagesIn(source));
+    const bool translated = !language.isEmpty() && ReadSetupStrings(source + StringsFileFor(language), state.strings) &&
+                            SetupStringsComplete(state.strings);
+    if (!translated &&
+        (!ReadSetupStrings(source + QLatin1String(kStringsFileName), state.strings) || !SetupStringsComplete(state.strings))) {
         ShowMessage(nullptr, QStringLiteral("setup"), QString::fromLatin1(kStringsMissingText));
         return 1;
     }
+    // Qt's own texts (the buttons of message boxes, the folder browser) in the same language.
+    if (translated) {
+        auto* qt = new QTranslator(QCoreApplication::instance());
+        if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(qt);
+        else
+            delete qt;
+    }
     if (!QFileInfo::exists(source + QLatin1String(kManifestName))) {
-        ShowMessage(nullptr, state.strings.At(0), QString::fromLatin1(kManifestMissingText));
+        ShowMessage(nullptr, state.strings.At(0), texts::Own(state.strings, kManifestMissingEntry, kManifestMissingText));
         return 1;
     }
     WelcomePage welcome({state, platform});

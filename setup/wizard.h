@@ -25,6 +25,20 @@ inline constexpr const char* kBrowseTitle = "Select a Starting Directory";
 inline constexpr const char* kNoDirectoryText = "Directory doesn't exist!";
 inline constexpr const char* kBadFolderText =
     "The program folder must be a single folder name: not empty, not \".\" or \"..\", and without \"/\" or \"\\\".";
+inline constexpr const char* kManifestMissingText =
+    "The package list \"package.lst\" is missing, so setup cannot tell the package's files; nothing was installed.";
+inline constexpr const char* kAboutTitle = "About Pakrun";
+inline constexpr const char* kAboutOk = "OK";
+
+// The strings file of another language carries these texts too, as entries after the wizard's own;
+// the English file has none, and the texts above are used.
+inline constexpr int kAboutMenuEntry = 52;
+inline constexpr int kBrowseTitleEntry = 53;
+inline constexpr int kNoDirectoryEntry = 54;
+inline constexpr int kBadFolderEntry = 55;
+inline constexpr int kManifestMissingEntry = 56;
+inline constexpr int kAboutTitleEntry = 57;
+inline constexpr int kAboutOkEntry = 58;
 
 struct WizardContext {
     WizardState& state;
@@ -106,7 +120,7 @@ private:
 class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    explicit AboutBox(QWidget* parent = nullptr);
+    explicit AboutBox(const SetupStrings& strings, QWidget* parent = nullptr);
 };
 
 // Loads the three pictures named by entries 36, 37 and 38 from the source directory; a file that cannot

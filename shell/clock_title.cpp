@@ -1,28 +1,37 @@
 // Clock, resting-pointer label and title text of the main window, kept free of any window system.
 #include "shell/clock_title.h"
 
+#include <QCoreApplication>
+
 #include "board/rules.h"
 
 namespace tarnwick {
 
 const char* DifficultyTitleName(int difficulty) {
     switch (difficulty) {
-    case 1: return "easyest";
-    case 2: return "medium";
-    case 3: return "difficult";
+    case 1: return QT_TRANSLATE_NOOP("Title", "easyest");
+    case 2: return QT_TRANSLATE_NOOP("Title", "medium");
+    case 3: return QT_TRANSLATE_NOOP("Title", "difficult");
     default: return "";
     }
 }
+
+namespace {
+// A word of the title in the player's language (the English where there is no translation).
+std::string TitleWord(const char* english) {
+    return *english ? QCoreApplication::translate("Title", english).toStdString() : std::string();
+}
+}  // namespace
 
 std::string FormatTitle(const GameState& g, const std::string& layoutName) {
     // Tick counts wrap at 2^32; the difference is the remaining time either way.
     const uint32_t remaining = g.clockTicks - g.clockStartTicks;
     const uint32_t minutes = (remaining / 60000u) % 60u;
     const uint32_t seconds = (remaining / 1000u) % 60u;
-    std::string t = "Brellow Tarnwick    - " + layoutName + " - " + DifficultyTitleName(g.difficulty) +
-                    "   SCORE " + std::to_string(g.score);
+    std::string t = "Brellow Tarnwick    - " + layoutName + " - " + TitleWord(DifficultyTitleName(g.difficulty)) +
+                    "   " + TitleWord(QT_TRANSLATE_NOOP("Title", "SCORE")) + " " + std::to_string(g.score);
     t += "    ";
-    t += "TIME " + std::to_string(minutes) + ":" + std::to_string(seconds);
+    t += TitleWord(QT_TRANSLATE_NOOP("Title", "TIME")) + " " + std::to_string(minutes) + ":" + std::to_string(seconds);
     t += "    ";
     t += std::to_string(g.tilesLeft) + "/" + std::to_string(g.tileTotal);
     return t;

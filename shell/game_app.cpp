@@ -2,6 +2,7 @@
 #include "shell/game_app.h"
 
 #include <QApplication>
+#include <QDir>
 
 #include <SDL.h>
 
@@ -9,6 +10,7 @@
 
 #include "board/game_state.h"
 #include "shell/game_window.h"
+#include "shell/language.h"
 #include "shell/window_title.h"
 #include "shell/wiring.h"
 
@@ -20,6 +22,8 @@ int GameApp::Run(int argc, char** argv) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     QApplication app(argc, argv);
     QApplication::setApplicationName("tarnwick");
+    // The game's data, its translations among them, are in its working directory.
+    InstallTranslations(QDir::currentPath());
     InstallEmptyTitleKeeper();
     wiring::InitResources();
     auto g = std::make_unique<GameState>();

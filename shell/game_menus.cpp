@@ -7,6 +7,7 @@
 
 #include "shell/choosers.h"
 #include "shell/game_window.h"
+#include "shell/language.h"
 #include "shell/shell_texts.h"
 
 namespace tarnwick {
@@ -61,46 +62,46 @@ void GameMenus::Build() {
     QMenuBar* bar = window_.menuBar();
     bar->setNativeMenuBar(false);
 
-    gameMenu_ = bar->addMenu("&Game");
+    gameMenu_ = bar->addMenu(MenuText::tr("&Game"));
     gameSeparator_ = gameMenu_->addSeparator();
     GameWindow* w = &window_;
-    AddItem(gameMenu_, tr("&Choose Layout..."), [w] { ChooseLayout(*w); }, QKeySequence(Qt::CTRL | Qt::Key_L));
-    AddCommand(gameMenu_, "&Training", cmd::Training);
-    QMenu* demo = gameMenu_->addMenu("Demo");
-    AddCommand(demo, "_&FAST demo 1/10 s", cmd::DemoFast);
-    AddCommand(demo, "&NORMAL demo 1/2 s", cmd::DemoNormal);
-    AddCommand(demo, "SLO&W_ demo 1 s", cmd::DemoSlow);
-    AddCommand(gameMenu_, "&Restart game", cmd::Restart);
+    AddItem(gameMenu_, MenuText::tr("&Choose Layout..."), [w] { ChooseLayout(*w); }, QKeySequence(Qt::CTRL | Qt::Key_L));
+    AddCommand(gameMenu_, MenuText::tr("&Training"), cmd::Training);
+    QMenu* demo = gameMenu_->addMenu(MenuText::tr("Demo"));
+    AddCommand(demo, MenuText::tr("_&FAST demo 1/10 s"), cmd::DemoFast);
+    AddCommand(demo, MenuText::tr("&NORMAL demo 1/2 s"), cmd::DemoNormal);
+    AddCommand(demo, MenuText::tr("SLO&W_ demo 1 s"), cmd::DemoSlow);
+    AddCommand(gameMenu_, MenuText::tr("&Restart game"), cmd::Restart);
     gameMenu_->addSeparator();
-    AddCommand(gameMenu_, "&Save game", cmd::SaveGame);
-    AddCommand(gameMenu_, "&LoadGame", cmd::LoadGame);
+    AddCommand(gameMenu_, MenuText::tr("&Save game"), cmd::SaveGame);
+    AddCommand(gameMenu_, MenuText::tr("&LoadGame"), cmd::LoadGame);
     gameMenu_->addSeparator();
-    AddCommand(gameMenu_, "&Exit", cmd::Exit);
+    AddCommand(gameMenu_, MenuText::tr("&Exit"), cmd::Exit);
 
-    AddCommand(nullptr, "Get Hin&t", cmd::Hint);
+    AddCommand(nullptr, MenuText::tr("Get Hin&t"), cmd::Hint);
 
-    optionsMenu_ = bar->addMenu("&Options");
-    QMenu* level = optionsMenu_->addMenu("&Difficulty level");
-    AddCommand(level, "&Easy", cmd::Easy, true)->setChecked(true);
-    AddCommand(level, "&Medium", cmd::Medium, true);
-    AddCommand(level, "&Difficult", cmd::Difficult, true);
-    tilesetMenu_ = optionsMenu_->addMenu("&Tileset");
+    optionsMenu_ = bar->addMenu(MenuText::tr("&Options"));
+    QMenu* level = optionsMenu_->addMenu(MenuText::tr("&Difficulty level"));
+    AddCommand(level, MenuText::tr("&Easy"), cmd::Easy, true)->setChecked(true);
+    AddCommand(level, MenuText::tr("&Medium"), cmd::Medium, true);
+    AddCommand(level, MenuText::tr("&Difficult"), cmd::Difficult, true);
+    tilesetMenu_ = optionsMenu_->addMenu(MenuText::tr("&Tileset"));
     tilesetSeparator_ = tilesetMenu_->addSeparator();
-    AddItem(optionsMenu_, tr("Choose T&ileset..."), [w] { ChooseTileset(*w); });
-    backgroundMenu_ = optionsMenu_->addMenu("&Background");
+    AddItem(optionsMenu_, MenuText::tr("Choose T&ileset..."), [w] { ChooseTileset(*w); });
+    backgroundMenu_ = optionsMenu_->addMenu(MenuText::tr("&Background"));
     backgroundSeparator_ = backgroundMenu_->addSeparator();
-    AddCommand(backgroundMenu_, "&None", cmd::NoBackground);
-    AddItem(optionsMenu_, tr("Choose Bac&kground..."), [w] { ChooseBackground(*w); });
-    AddCommand(optionsMenu_, "&Sound on/off", cmd::Sound, true)->setChecked(true);
-    AddCommand(optionsMenu_, "Tiles &Height", cmd::TileHeight);
-    AddCommand(optionsMenu_, "Shado&w color", cmd::ShadowColor);
-    AddCommand(optionsMenu_, "&Clear all scores", cmd::ClearScores);
+    AddCommand(backgroundMenu_, MenuText::tr("&None"), cmd::NoBackground);
+    AddItem(optionsMenu_, MenuText::tr("Choose Bac&kground..."), [w] { ChooseBackground(*w); });
+    AddCommand(optionsMenu_, MenuText::tr("&Sound on/off"), cmd::Sound, true)->setChecked(true);
+    AddCommand(optionsMenu_, MenuText::tr("Tiles &Height"), cmd::TileHeight);
+    AddCommand(optionsMenu_, MenuText::tr("Shado&w color"), cmd::ShadowColor);
+    AddCommand(optionsMenu_, MenuText::tr("&Clear all scores"), cmd::ClearScores);
 
-    AddCommand(nullptr, "&Undo", cmd::Undo);
-    AddCommand(nullptr, "Hall of &Fame", cmd::HallOfFame);
-    AddCommand(nullptr, "&Pause", cmd::Pause);
-    AddCommand(nullptr, "&About", cmd::About);
-    AddCommand(nullptr, "&Help", cmd::Help);
+    AddCommand(nullptr, MenuText::tr("&Undo"), cmd::Undo);
+    AddCommand(nullptr, MenuText::tr("Hall of &Fame"), cmd::HallOfFame);
+    AddCommand(nullptr, MenuText::tr("&Pause"), cmd::Pause);
+    AddCommand(nullptr, MenuText::tr("&About"), cmd::About);
+    AddCommand(nullptr, MenuText::tr("&Help"), cmd::Help);
 }
 
 void GameMenus::InsertFileEntries(const FileLists& lists) {

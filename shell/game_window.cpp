@@ -29,6 +29,7 @@
 #include "board/rules.h"
 #include "shell/clock_title.h"
 #include "shell/game_menus.h"
+#include "shell/language.h"
 #include "shell/page_viewer.h"
 #include "shell/settings_file.h"
 #include "shell/shell_texts.h"
@@ -385,7 +386,8 @@ void GameWindow::RunCommand(int id) {
 }
 
 void GameWindow::ShowPage(const char* page) {
-    RunPageViewer(QDir::current().absoluteFilePath(QString::fromLatin1(page)), this);
+    const QDir here = QDir::current();
+    RunPageViewer(here.absoluteFilePath(LocalizedPage(here.path(), QString::fromLatin1(page))), this);
 }
 
 // ---------------------------------------------------------------- clock, size, input
@@ -454,9 +456,9 @@ void GameWindow::OnMouseMove(int x, int y) {
 MessageAnswer GameWindow::ShowMessage(const std::string& text, const std::string& caption, MessageButtons buttons,
                                       MessageOwner owner) {
     QMessageBox box(owner == MessageOwner::MainWindow ? this : nullptr);
-    box.setWindowTitle(QString::fromStdString(caption));
+    box.setWindowTitle(ShownMessage(caption));
     box.setTextFormat(Qt::PlainText);
-    box.setText(QString::fromStdString(text));
+    box.setText(ShownMessage(text));
     box.setIcon(QMessageBox::NoIcon);
     switch (buttons) {
     case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;

@@ -1,6 +1,7 @@
 // The page viewer: the page fills the width and all but a 20-pixel strip at the bottom.
 #include "shell/page_viewer.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -42,7 +43,7 @@ public:
 
 PageViewer::PageViewer(const QString& pagePath, QWidget* parent) : QDialog(parent) {
     setObjectName("dialog160");
-    setWindowTitle(PageViewerTitle);
+    setWindowTitle(QCoreApplication::translate("Dialog", PageViewerTitle));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     setSizeGripEnabled(false);
@@ -51,7 +52,7 @@ PageViewer::PageViewer(const QString& pagePath, QWidget* parent) : QDialog(paren
     browser_->setObjectName("control1023");
     browser_->setOpenExternalLinks(false);
     browser_->setOpenLinks(true);
-    auto* ok = new QPushButton("&Ok", this);
+    auto* ok = new QPushButton(QCoreApplication::translate("Dialog", "&Ok"), this);
     ok->setObjectName("control1");
     ok->setDefault(true);
     ok->hide();

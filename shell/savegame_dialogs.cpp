@@ -1,6 +1,7 @@
 // File dialogs of the saved-game commands; the saving and loading themselves live in the board.
 #include "shell/savegame_dialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -33,7 +34,7 @@ std::string ChooseFile(QWidget* parent, SavedGameDialog kind, const GameState& g
 std::unique_ptr<QFileDialog> MakeSavedGameDialog(QWidget* parent, SavedGameDialog kind) {
     auto dialog = std::make_unique<QFileDialog>(parent);
     dialog->setDirectory(QDir::currentPath());
-    dialog->setNameFilters(QString::fromLatin1(SavedGameFilter).split(QStringLiteral(";;")));
+    dialog->setNameFilters(QCoreApplication::translate("Dialog", SavedGameFilter).split(QStringLiteral(";;")));
     dialog->setDefaultSuffix(QString::fromLatin1(SavedGameSuffix));
     if (kind == SavedGameDialog::Save) {
         dialog->setAcceptMode(QFileDialog::AcceptSave);

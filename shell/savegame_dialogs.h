@@ -1,6 +1,8 @@
 // The saved-game commands as the window runs them: the file dialog, then saving or loading.
 #pragma once
 
+#include <QCoreApplication>  // QT_TRANSLATE_NOOP: the filter is translated where it is shown
+
 #include <memory>
 
 #include "board/game_state.h"
@@ -14,7 +16,7 @@ namespace tarnwick {
 
 inline constexpr const char* SavedGameSuffix = "twk";
 // Saved games first, then everything; Qt writes a filter as "Text (patterns)" joined by ";;".
-inline constexpr const char* SavedGameFilter = "Tarnwick files (*.twk);;All files (*)";
+inline constexpr const char* SavedGameFilter = QT_TRANSLATE_NOOP("Dialog", "Tarnwick files (*.twk);;All files (*)");
 
 enum class SavedGameDialog { Save, Load };
 

@@ -1,25 +1,27 @@
 // Texts, captions, file names and command ids of the main window, written once.
 #pragma once
 
+#include <QCoreApplication>  // QT_TRANSLATE_NOOP: the texts are translated where they are shown
+
 #include "board/commands.h"  // the game commands' ids are defined with the commands
 #include "board/sounds.h"  // the sounds the shell plays itself come from the one table
 
 namespace tarnwick {
 
 // Messages and captions.
-inline constexpr const char* MsgFatalNoFiles = "There isn't any tileset file or background!";
-inline constexpr const char* CaptionFatal = "Fatal error!";
-inline constexpr const char* MsgNoTilesets = "No *.til files in current directory!\n";
-inline constexpr const char* MsgNoLayouts = "No *.lev files in current directory!\n";
-inline constexpr const char* MsgNoBackgrounds = "No *.b1 files in current directory!\n";
-inline constexpr const char* MsgCannotOpenListFile = "Cannot open the tileset file!";
-inline constexpr const char* MsgStartAGame = "Trebuie sa incepeti un joc.";
-inline constexpr const char* MsgCannotOpenForWriting = "Cannot open file for writing!";
-inline constexpr const char* MsgCannotRename = "Cannot rename file!";
+inline constexpr const char* MsgFatalNoFiles = QT_TRANSLATE_NOOP("Message", "There isn't any tileset file or background!");
+inline constexpr const char* CaptionFatal = QT_TRANSLATE_NOOP("Message", "Fatal error!");
+inline constexpr const char* MsgNoTilesets = QT_TRANSLATE_NOOP("Message", "No *.til files in current directory!\n");
+inline constexpr const char* MsgNoLayouts = QT_TRANSLATE_NOOP("Message", "No *.lev files in current directory!\n");
+inline constexpr const char* MsgNoBackgrounds = QT_TRANSLATE_NOOP("Message", "No *.b1 files in current directory!\n");
+inline constexpr const char* MsgCannotOpenListFile = QT_TRANSLATE_NOOP("Message", "Cannot open the tileset file!");
+inline constexpr const char* MsgStartAGame = QT_TRANSLATE_NOOP("Message", "Trebuie sa incepeti un joc.");
+inline constexpr const char* MsgCannotOpenForWriting = QT_TRANSLATE_NOOP("Message", "Cannot open file for writing!");
+inline constexpr const char* MsgCannotRename = QT_TRANSLATE_NOOP("Message", "Cannot rename file!");
 
 // Window titles.
-inline constexpr const char* PageViewerTitle = "Brellow Tarnwick Help";
-inline constexpr const char* TileHeightTitle = "Choose Tiles Height";
+inline constexpr const char* PageViewerTitle = QT_TRANSLATE_NOOP("Dialog", "Brellow Tarnwick Help");
+inline constexpr const char* TileHeightTitle = QT_TRANSLATE_NOOP("Dialog", "Choose Tiles Height");
 
 // Files of the working directory.
 inline constexpr const char* SettingsFile = "dav.dat";

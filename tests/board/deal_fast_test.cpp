@@ -92,5 +92,29 @@ TEST(DealFastTest, MatchesTheLiteralDealOnAPyramid) {
     }
 }
 
+// A row on layer 2 split at the middle under the halves rule, its halves `gap` pixels apart: the
+// two tiles at the middle belong to different runs, so the second tile of a pair may sit exactly
+// at the bound of keeping away from the first.
+TEST(DealFastTest, MatchesTheLiteralDealAroundAGapOfFive) {
+    const Tileset ts = testing::MakeTileset(10);
+    for (int32_t gap = 4; gap <= 6; ++gap) {
+        for (uint32_t seed = 1; seed <= 12; ++seed) {
+            SCOPED_TRACE("gap " + std::to_string(gap) + " seed " + std::to_string(seed));
+            auto fast = testing::EmptyBoard();
+            fast->halvesRule = 1;
+            for (const int32_t x : {412, 460, 508 + gap, 556 + gap}) testing::AddTile(*fast, 2, x, 100, 48, 64);
+            fast->tileTotal = 4;
+            fast->rng.state = seed * 7919u;
+            auto literal = std::make_unique<GameState>(*fast);
+            MovingClockHost fastHost(seed), literalHost(seed);
+            DealStats fastStats, literalStats;
+            const bool ok = Deal(*fast, fastHost, ts, 4, 2, 2, 0, 0, {}, &fastStats);
+            ASSERT_EQ(testing::DealLiteral(*literal, literalHost, ts, 4, 2, 2, 0, 0, {}, &literalStats), ok);
+            EXPECT_EQ(fastStats.starts, literalStats.starts);
+            if (ok) ExpectSameDeal(*fast, *literal);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tarnwick

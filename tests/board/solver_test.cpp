@@ -111,13 +111,17 @@ TEST(SolverTest, ClearsABoardOnlyANonGreedyOrderClears) {
 
 TEST(SolverTest, BudgetRunsOutAsOverBudgetNotAsDead) {
     // Four tiles of one face, one of them under another: the first pair must take the upper one
-    // and so needs a choice, which a budget of a single node does not allow.
+    // and so needs a choice, which a budget of a single node, or of a single table entry, does
+    // not allow.
     auto g = testing::EmptyGame();
     PlaceTile(*g, 0, 100, 100, 7);
     PlaceTile(*g, 1, 100, 100, 7);
     PlaceTile(*g, 0, 300, 300, 7);
     PlaceTile(*g, 0, 500, 500, 7);
     EXPECT_EQ(SolveBoard(*g, {1, 0}).verdict, SolveVerdict::OverBudget);
+    const SolveResult work = SolveBoard(*g, {0, 1});
+    EXPECT_EQ(work.verdict, SolveVerdict::OverBudget);
+    EXPECT_GT(work.work, 1);
     const SolveResult r = SolveBoard(*g);
     ASSERT_EQ(r.verdict, SolveVerdict::Clearable);
     EXPECT_TRUE(ReplayClears(*g, r.order, SolveFrom::AsItStands));
@@ -250,6 +254,42 @@ TEST(SolverTest, FacesOfUpToTwelveTilesAgreeWithExhaustiveSearch) {
     EXPECT_GT(clearable, boards / 10);
     EXPECT_GT(dead, boards / 20);
     std::printf("faces of up to twelve tiles: %d clearable, %d dead\n", clearable, dead);
+}
+
+// Dealt boards whose faces come in fours, solved with the deal's pairs preferred and first runs cut
+// off after a few nodes: runs that wait on the preferred pairs leave positions proven dead only
+// because of the pairs they ruled out, and a later run meets the same tiles without them. The
+// table of dead positions must tell those apart, so every verdict is the exhaustive search's.
+TEST(SolverTest, DeadPositionsAreKeyedByWhatWasRuledOut) {
+#ifdef TARNWICK_LIGHT_TESTS
+    const int boards = 300;
+#else
+    const int boards = 600;
+#endif
+    const Tileset ts = testing::MakeTileset(20);
+    std::mt19937 rng(24);
+    int clearable = 0, dead = 0;
+    for (int n = 0; n < boards; ++n) {
+        auto g = testing::EmptyBoard();
+        testing::RandomLayout(*g, rng, 24);
+        if (g->tileTotal < 8) continue;
+        g->rng.state = rng();
+        testing::MovingClockHost host(rng());
+        if (!Deal(*g, host, ts, g->tileTotal, g->tileTotal / 4, 4, 0, 0, {50, MaxFaceDrawsPerPair})) continue;
+        ResetBoard(*g);
+        SCOPED_TRACE("board " + std::to_string(n));
+        const bool expected = Exhaustive(*g).Clears();
+        (expected ? clearable : dead)++;
+        for (const int64_t firstRun : {5, 10}) {
+            const SolveResult r = SolveBoard(*g, {0, 0, 0, firstRun}, SolveFrom::AsItStands, RecordedOrder(*g));
+            ASSERT_EQ(r.verdict == SolveVerdict::Clearable, expected) << "first run of " << firstRun << " nodes";
+            if (expected) {
+                ASSERT_TRUE(ReplayClears(*g, r.order, SolveFrom::AsItStands));
+            }
+        }
+    }
+    EXPECT_GT(clearable, boards / 4);
+    EXPECT_GT(dead, 0);
 }
 
 // Small random boards: the geometry of a random layout, faces either from the deal (mostly

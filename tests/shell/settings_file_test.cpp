@@ -105,6 +105,22 @@ TEST_F(SettingsFileTest, WriteCreatesReplacesAndAppends) {
     EXPECT_TRUE(host.messages.empty());
 }
 
+// Names where one begins like the other ("Cat" and "Cascade", "Star" and "Staircase" are both
+// bundled) keep records of their own on writing and on reading.
+TEST_F(SettingsFileTest, NamesThatBeginAlikeKeepTheirOwnRecords) {
+    dir.Write("dav.dat", "Cascade#c.til#c.f1#c.b1#2\nStaircase#s.til#s.f1#s.b1#1\n");
+    Choose("a.til", "a.f1", "x.b1", 3);
+    WriteSettings(*g, "Cat", host);
+    WriteSettings(*g, "Star", host);
+    EXPECT_EQ(dir.Read("dav.dat"),
+              "Cascade#c.til#c.f1#c.b1#2\nStaircase#s.til#s.f1#s.b1#1\nCat#a.til#a.f1#x.b1#3\nStar#a.til#a.f1#x.b1#3\n");
+
+    dir.Write("dav.dat", "Cat#b.til#b.f1#x.b1#1\nCascade#c.til#c.f1#c.b1#2\n");
+    ReadSettings(*g, "Cat");
+    EXPECT_STREQ(g->tilesetPath, "b.til");
+    EXPECT_EQ(g->difficulty, 1);
+}
+
 TEST_F(SettingsFileTest, WriteKeepsForeignLinesAndDropsATornLastLine) {
     dir.Write("dav.dat", "note without fields\nSquare#a.til#a.f1#x.b1#1\nWide#half");
     Choose("b.til", "b.f1", "x.b1", 2);
