@@ -11,6 +11,7 @@
 
 #include "board/game_state.h"
 #include "board/host.h"
+#include "board/text.h"
 
 namespace tarnwick {
 
@@ -23,11 +24,12 @@ inline constexpr size_t RecordNameLimit = 263;
 inline constexpr int64_t RecordCountLimit = 999999999;
 inline constexpr int32_t RecordScoreLimit = 999999999;
 
-inline constexpr const char* MsgRecordsUnreadable =
+inline constexpr const char* MsgRecordsUnreadable = TARNWICK_TEXT("Message",
     "Your layout records in \"records.dat\" cannot be read, so they are not shown.\n"
-    "The file is kept as it is until your next game ends.";
-inline constexpr const char* MsgRecordsUnwritable = "Your layout records cannot be saved in \"records.dat\".";
-inline constexpr const char* CaptionRecords = "Records";
+    "The file is kept as it is until your next game ends.");
+inline constexpr const char* MsgRecordsUnwritable =
+    TARNWICK_TEXT("Message", "Your layout records cannot be saved in \"records.dat\".");
+inline constexpr const char* CaptionRecords = TARNWICK_TEXT("Message", "Records");
 
 struct LayoutRecord {
     std::string layout;        // the layout's file name

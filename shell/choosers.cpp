@@ -15,17 +15,20 @@ namespace tarnwick {
 
 namespace {
 
-QString Tr(const char* text) { return QCoreApplication::translate("tarnwick::Choosers", text); }
+// The translation context of the choosers' texts.
+struct ChooserText {
+    Q_DECLARE_TR_FUNCTIONS(Choosers)
+};
 
 std::string FacePictureOf(const std::string& tilesetFile) { return tilesetFile.substr(0, tilesetFile.find('.')) + ".f1"; }
 
 QString SizeClassName(SizeClass c) {
     switch (c) {
-    case SizeClass::Quick: return Tr("quick");
-    case SizeClass::Large: return Tr("large");
+    case SizeClass::Quick: return ChooserText::tr("quick");
+    case SizeClass::Large: return ChooserText::tr("large");
     case SizeClass::Standard: break;
     }
-    return Tr("standard");
+    return ChooserText::tr("standard");
 }
 
 QString MinutesAndSeconds(int seconds) {
@@ -50,16 +53,16 @@ std::vector<ChooserEntry> EntriesOf(const FileList& list) {
 }  // namespace
 
 QString RecordText(const LayoutRecord* r) {
-    if (!r || r->started == 0) return Tr("Not played yet");
-    QString text = Tr("Cleared %1 of %2").arg(r->cleared).arg(r->started);
-    if (r->hasBestScore) text += Tr(", best %1").arg(r->bestScore);
-    if (r->hasBestTime) text += Tr(", %1 left").arg(MinutesAndSeconds(r->bestTimeLeft));
+    if (!r || r->started == 0) return ChooserText::tr("Not played yet");
+    QString text = ChooserText::tr("Cleared %1 of %2").arg(r->cleared).arg(r->started);
+    if (r->hasBestScore) text += ChooserText::tr(", best %1").arg(r->bestScore);
+    if (r->hasBestTime) text += ChooserText::tr(", %1 left").arg(MinutesAndSeconds(r->bestTimeLeft));
     return text;
 }
 
 QString LastPlayedText(const LayoutRecord* r) {
     if (!r || r->lastDate.empty()) return {};
-    return Tr("last played %1").arg(QString::fromStdString(r->lastDate));
+    return ChooserText::tr("last played %1").arg(QString::fromStdString(r->lastDate));
 }
 
 std::unique_ptr<ChooserDialog> MakeLayoutChooser(const GameState& g, const FileLists& lists, const RecordBook& records,
@@ -80,9 +83,9 @@ std::unique_ptr<ChooserDialog> MakeLayoutChooser(const GameState& g, const FileL
         const QString& name = names[static_cast<size_t>(i)];
         QString size;
         if (p && !p->readable)
-            size = Tr("cannot be read");
+            size = ChooserText::tr("cannot be read");
         else if (p)
-            size = Tr("%1 tiles, %2 layers, %3").arg(p->tiles).arg(p->layers).arg(SizeClassName(ClassOfSize(p->tiles)));
+            size = ChooserText::tr("%1 tiles, %2 layers, %3").arg(p->tiles).arg(p->layers).arg(SizeClassName(ClassOfSize(p->tiles)));
         const QString record = RecordText(r), last = LastPlayedText(r);
         text = name + QLatin1Char('\n') + (size.isEmpty() ? QStringLiteral("...") : size) + QLatin1Char('\n') + record;
         if (!last.isEmpty()) text += QLatin1Char('\n') + last;
@@ -108,7 +111,7 @@ std::unique_ptr<ChooserDialog> MakeLayoutChooser(const GameState& g, const FileL
         p.layers = facts.layers;
         return p;
     };
-    return std::make_unique<ChooserDialog>(Tr("Choose Layout"), std::move(entries),
+    return std::make_unique<ChooserDialog>(ChooserText::tr("Choose Layout"), std::move(entries),
                                            QSize(LayoutPreviewWidth, LayoutPreviewHeight), ratio, true, true,
                                            g.layoutIndex - 1, maker, describer, parent);
 }
@@ -120,7 +123,7 @@ std::unique_ptr<ChooserDialog> MakeTilesetChooser(const GameState& g, const File
     for (const ChooserEntry& e : entries) names.push_back(e.name);
     auto describer = [names](int i, const ChooserPicture* p, QString& text, QString& spoken) {
         text = names[static_cast<size_t>(i)];
-        if (p && !p->readable) text += QLatin1Char('\n') + Tr("cannot be read");
+        if (p && !p->readable) text += QLatin1Char('\n') + ChooserText::tr("cannot be read");
         spoken = text;
         spoken.replace(QLatin1Char('\n'), QStringLiteral(", "));
     };
@@ -134,7 +137,7 @@ std::unique_ptr<ChooserDialog> MakeTilesetChooser(const GameState& g, const File
     };
     // As wide as the widest row of faces that the bundled sets have, and as high.
     const QSize row(TilesetFacesShown * 90, 112);
-    return std::make_unique<ChooserDialog>(Tr("Choose Tileset"), std::move(entries), row, ratio, false, false,
+    return std::make_unique<ChooserDialog>(ChooserText::tr("Choose Tileset"), std::move(entries), row, ratio, false, false,
                                            IndexOfFile(lists.tilesets, g.tilesetPath), maker, describer, parent);
 }
 
@@ -142,12 +145,12 @@ std::unique_ptr<ChooserDialog> MakeBackgroundChooser(const GameState& g, const F
                                                      QWidget* parent) {
     std::vector<ChooserEntry> entries = EntriesOf(lists.backgrounds);
     // The menu's "&None" as the last entry: the board on black.
-    entries.push_back({Tr("None"), cmd::NoBackground});
+    entries.push_back({ChooserText::tr("None"), cmd::NoBackground});
     std::vector<QString> names;
     for (const ChooserEntry& e : entries) names.push_back(e.name);
     auto describer = [names](int i, const ChooserPicture* p, QString& text, QString& spoken) {
         text = names[static_cast<size_t>(i)];
-        if (p && !p->readable) text += QLatin1Char('\n') + Tr("cannot be read");
+        if (p && !p->readable) text += QLatin1Char('\n') + ChooserText::tr("cannot be read");
         spoken = text;
         spoken.replace(QLatin1Char('\n'), QStringLiteral(", "));
     };
@@ -162,7 +165,7 @@ std::unique_ptr<ChooserDialog> MakeBackgroundChooser(const GameState& g, const F
         return p;
     };
     int current = g.backgroundPath[0] == '\0' ? lists.backgrounds.Count() : IndexOfFile(lists.backgrounds, g.backgroundPath);
-    return std::make_unique<ChooserDialog>(Tr("Choose Background"), std::move(entries),
+    return std::make_unique<ChooserDialog>(ChooserText::tr("Choose Background"), std::move(entries),
                                            QSize(BackgroundPreviewWidth, BackgroundPreviewHeight), ratio, true, false, current,
                                            maker, describer, parent);
 }
