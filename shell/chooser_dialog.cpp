@@ -75,7 +75,6 @@ ChooserDialog::ChooserDialog(const QString& title, std::vector<ChooserEntry> ent
     list_->setIconSize(pictureSize_);
     list_->setWordWrap(true);
     list_->setTextElideMode(Qt::ElideNone);
-    list_->setUniformItemSizes(true);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setAccessibleName(title);
     if (grid) {
