@@ -3,6 +3,7 @@
 #include "shell/choosers.h"
 
 #include <QCoreApplication>
+#include <QPainter>
 
 #include <optional>
 
@@ -128,15 +129,24 @@ std::unique_ptr<ChooserDialog> MakeTilesetChooser(const GameState& g, const File
         spoken.replace(QLatin1Char('\n'), QStringLiteral(", "));
     };
     const std::vector<std::string> files = lists.tilesets.files;
-    auto maker = [files, ratio](int i) {
-        const std::string& file = files[static_cast<size_t>(i)];
-        ChooserPicture p;
-        p.image = TilesetFaceRow(file, FacePictureOf(file), TilesetFacesShown, ratio);
-        p.readable = !p.image.isNull();
-        return p;
-    };
     // As wide as the widest row of faces that the bundled sets have, and as high.
     const QSize row(TilesetFacesShown * 90, 112);
+    auto maker = [files, ratio, row](int i) {
+        const std::string& file = files[static_cast<size_t>(i)];
+        ChooserPicture p;
+        const QImage faces = TilesetFaceRow(file, FacePictureOf(file), TilesetFacesShown, ratio);
+        p.readable = !faces.isNull();
+        if (p.readable) {
+            // Every entry keeps the list's picture size: the faces at their size, at the left, the
+            // rest left clear.
+            p.image = QImage(row * ratio, QImage::Format_ARGB32_Premultiplied);
+            p.image.fill(Qt::transparent);
+            p.image.setDevicePixelRatio(ratio);
+            QPainter painter(&p.image);
+            painter.drawImage(QPointF(0, 0), faces);
+        }
+        return p;
+    };
     return std::make_unique<ChooserDialog>(ChooserText::tr("Choose Tileset"), std::move(entries), row, ratio, false, false,
                                            IndexOfFile(lists.tilesets, g.tilesetPath), maker, describer, parent);
 }
