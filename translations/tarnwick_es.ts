@@ -261,15 +261,15 @@
     </message>
     <message>
         <source>&amp;Choose Layout...</source>
-        <translation>&amp;Elegir disposición...</translation>
+        <translation>E&amp;legir disposición...</translation>
     </message>
     <message>
         <source>Choose T&amp;ileset...</source>
-        <translation>Elegir &amp;juego de fichas...</translation>
+        <translation>&amp;Elegir juego de fichas...</translation>
     </message>
     <message>
         <source>Choose Bac&amp;kground...</source>
-        <translation>Elegir &amp;fondo...</translation>
+        <translation>E&amp;legir fondo...</translation>
     </message>
 </context>
 <context>

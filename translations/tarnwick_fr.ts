@@ -261,15 +261,15 @@
     </message>
     <message>
         <source>&amp;Choose Layout...</source>
-        <translation>&amp;Choisir la disposition...</translation>
+        <translation>C&amp;hoisir la disposition...</translation>
     </message>
     <message>
         <source>Choose T&amp;ileset...</source>
-        <translation>Choisir le &amp;jeu de tuiles...</translation>
+        <translation>&amp;Choisir le jeu de tuiles...</translation>
     </message>
     <message>
         <source>Choose Bac&amp;kground...</source>
-        <translation>Choisir le &amp;fond...</translation>
+        <translation>Cho&amp;isir le fond...</translation>
     </message>
 </context>
 <context>

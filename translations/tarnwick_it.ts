@@ -265,11 +265,11 @@
     </message>
     <message>
         <source>Choose T&amp;ileset...</source>
-        <translation>Scegli set di &amp;tessere...</translation>
+        <translation>Sc&amp;egli set di tessere...</translation>
     </message>
     <message>
         <source>Choose Bac&amp;kground...</source>
-        <translation>Scegli s&amp;fondo...</translation>
+        <translation>Sce&amp;gli sfondo...</translation>
     </message>
 </context>
 <context>

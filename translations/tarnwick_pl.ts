@@ -265,11 +265,11 @@
     </message>
     <message>
         <source>Choose T&amp;ileset...</source>
-        <translation>Wybierz &amp;zestaw kamieni...</translation>
+        <translation>Wy&amp;bierz zestaw kamieni...</translation>
     </message>
     <message>
         <source>Choose Bac&amp;kground...</source>
-        <translation>Wybierz &amp;tło...</translation>
+        <translation>Wyb&amp;ierz tło...</translation>
     </message>
 </context>
 <context>

@@ -265,7 +265,7 @@
     </message>
     <message>
         <source>Choose T&amp;ileset...</source>
-        <translation>Escolher &amp;conjunto de peças...</translation>
+        <translation>&amp;Escolher conjunto de peças...</translation>
     </message>
     <message>
         <source>Choose Bac&amp;kground...</source>

@@ -261,15 +261,15 @@
     </message>
     <message>
         <source>&amp;Choose Layout...</source>
-        <translation>&amp;Выбрать раскладку...</translation>
+        <translation>В&amp;ыбрать раскладку...</translation>
     </message>
     <message>
         <source>Choose T&amp;ileset...</source>
-        <translation>Выбрать &amp;набор фишек...</translation>
+        <translation>В&amp;ыбрать набор фишек...</translation>
     </message>
     <message>
         <source>Choose Bac&amp;kground...</source>
-        <translation>Выбрать &amp;фон...</translation>
+        <translation>Вы&amp;брать фон...</translation>
     </message>
 </context>
 <context>
