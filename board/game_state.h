@@ -138,6 +138,12 @@ struct GameState {
     TileRef zoomTile{-1, -1};
     int32_t zoomPointX = 0;
     int32_t zoomPointY = 0;
+    // The client area the board lies in and the board's top-left corner in it, in pixels; the
+    // background covers the whole client area. 0 by 0: the client area is the board itself.
+    int32_t clientWidth = 0;
+    int32_t clientHeight = 0;
+    int32_t boardLeft = 0;
+    int32_t boardTop = 0;
 
     // Clock and title.
     TileRef previousHoverTile{0, 0};

@@ -72,6 +72,7 @@ bool MakeSolutionLegal(GameState& g, const SolveBudget& budget, ClearableTally* 
         return true;
     }
     ++t.refused;
+    if (r.verdict == SolveVerdict::OverBudget) ++t.overBudget;
     return false;
 }
 

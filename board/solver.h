@@ -72,6 +72,7 @@ struct ClearableTally {
     int32_t kept = 0;       // recorded take-down legal at every step
     int32_t reordered = 0;  // `solution` replaced by the solver's order
     int32_t refused = 0;    // no order found (or over budget): the board must be dealt again
+    int32_t overBudget = 0; // of the refused: the budget ran out before the solver decided
     int64_t nodes = 0;      // solver nodes spent
 };
 

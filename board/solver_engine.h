@@ -278,6 +278,10 @@ private:
     bool TryLargeFaces();
     bool Before(const Move& x, const Move& y) const;
 
+    // ---- A quick repair of whole matchings, tried before the search (solver_repair.cpp) ----
+    int32_t ClearWith(const std::vector<int32_t>& mate, std::vector<Move>& order, std::vector<int32_t>& stuck);
+    bool Repair(int64_t steps, int64_t workLimit);
+
     uint32_t FaceNoise(int32_t f) const { return noise_[faceTiles_[faceStart_[f]]]; }
 
     int32_t Reach(const Move& m) const {

@@ -23,6 +23,19 @@ SolveResult Solver::Run() {
     // off by its limit proves nothing and leaves the board as it found it; positions it
     // proved dead stay proven (a dead position is dead whatever the way to it). A run that
     // ends without being cut off is a complete search: its "no" is a proof.
+    // Most boards a deal leaves can be cleared, and a matching near the deal's own usually does
+    // it: under a bounded budget the repair may spend three quarters of it (a swap counts as a
+    // node) and the exact search has the rest. An unbounded solve goes straight to the exact search.
+    const int64_t repairSwaps = budget_.nodes > 0 ? budget_.nodes * 3 / 4 : INT64_MAX;
+    const int64_t repairWork = budget_.work > 0 ? budget_.work * 3 / 4 : INT64_MAX;
+    const bool bounded = budget_.nodes > 0 || budget_.work > 0;
+    if (bounded && n_ > 0 && repairSwaps > 0 && repairWork > 0 && Repair(repairSwaps, repairWork)) {
+        r.nodes = nodes_;
+        r.work = work_;
+        r.verdict = SolveVerdict::Clearable;
+        for (const Move& m : taken_) r.order.push_back({ref_[m.a], ref_[m.b]});
+        return r;
+    }
     int64_t limit = budget_.firstRunNodes;
     for (int run = 0;; ++run) {
         runLimit_ = limit > 0 ? nodes_ + limit : INT64_MAX;

@@ -180,10 +180,12 @@ QImage HallOfFameDialog::Compose(QSize client, double ratio) const {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, false);
 
-    // The picture is decoded anew for every paint and copied unscaled (on a scaled screen, its
-    // "@2x" drawing pixel for pixel, or the ordinary one stretched smoothly).
+    // The picture is decoded anew for every paint and copied unscaled. It is drawn for the whole
+    // design surface, so by the board's rule it comes from its "@2x" drawing (pixel for pixel)
+    // whenever that surface covers more device pixels than the ordinary drawing has; otherwise the
+    // ordinary one is stretched smoothly.
     ImageSurface picture;
-    if (ratio > 1.0 && picture.LoadJpeg(DoubleDensityPath(HallOfFamePicture))) {
+    if (UsesDoubleDensity(ratio, SurfaceWidth, SurfaceWidth) && picture.LoadJpeg(DoubleDensityPath(HallOfFamePicture))) {
         const QRectF source(QPointF(0, 0), QSizeF(client) * 2);
         const QRectF shown = source.intersected(QRectF(picture.surface.rect()));
         p.setCompositionMode(QPainter::CompositionMode_Source);

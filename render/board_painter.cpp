@@ -22,98 +22,13 @@
 #include "render/jpeg_decoder.h"
 #include "render/render_resources.h"
 #include "render/render_texts.h"
+#include "render/row_spans.h"
 
 namespace tarnwick {
 namespace {
 
 constexpr uint32_t Opaque = 0xff000000u;
 constexpr uint32_t Black = 0xff000000u;
-
-// Row-span writer over a Format_RGB32 image, every span clipped to the image and to a band of its
-// rows (top to bottom, exclusive): writers of different bands never touch the same pixel.
-class Spans {
-public:
-    // `bits` are the pixels of `img`, taken once by the caller (taking them detaches the image).
-    Spans(const QImage& img, uchar* bits, int top, int bottom)
-        : bits_(reinterpret_cast<uint32_t*>(bits)),
-          stride_(static_cast<size_t>(img.bytesPerLine() / 4)),
-          w_(img.width()),
-          top_(std::max(top, 0)),
-          bottom_(std::min(bottom, img.height())) {}
-
-    int Width() const { return w_; }
-    int Top() const { return top_; }
-    int Bottom() const { return bottom_; }
-    uint32_t* Row(int y) { return bits_ + static_cast<size_t>(y) * stride_; }
-
-    // Applies op(pixel) to x0..x1 (inclusive) of row y.
-    template <typename Op>
-    void Apply(int y, int x0, int x1, Op op) {
-        if (y < top_ || y >= bottom_) return;
-        x0 = std::max(x0, 0);
-        x1 = std::min(x1, w_ - 1);
-        uint32_t* p = Row(y);
-        for (int x = x0; x <= x1; ++x) p[x] = op(p[x]);
-    }
-    // The same over the rectangle x0..x1 by y0..y1, inclusive.
-    template <typename Op>
-    void ApplyRect(int x0, int y0, int x1, int y1, Op op) {
-        for (int y = std::max(y0, top_); y <= std::min(y1, bottom_ - 1); ++y) Apply(y, x0, x1, op);
-    }
-    void Fill(int y, int x0, int x1, uint32_t c) {
-        Apply(y, x0, x1, [c](uint32_t) { return c; });
-    }
-    void Put(int x, int y, uint32_t c) {
-        if (x >= 0 && x < w_ && y >= top_ && y < bottom_) Row(y)[x] = c;
-    }
-    // Pattern fill anchored at the image origin, as a pattern brush lies on a surface.
-    void Texture(int y, int x0, int x1, const QImage& tex, uint32_t fallback) {
-        if (y < top_ || y >= bottom_) return;
-        x0 = std::max(x0, 0);
-        x1 = std::min(x1, w_ - 1);
-        if (x0 > x1) return;
-        uint32_t* p = Row(y);
-        if (tex.isNull()) {
-            for (int x = x0; x <= x1; ++x) p[x] = fallback;
-            return;
-        }
-        const int tw = tex.width();
-        const uint32_t* t = reinterpret_cast<const uint32_t*>(tex.constScanLine(y % tex.height()));
-        int tx = x0 % tw;
-        for (int x = x0; x <= x1; ++x) {
-            p[x] = t[tx];
-            if (++tx == tw) tx = 0;
-        }
-    }
-
-private:
-    uint32_t* bits_;
-    size_t stride_;
-    int w_, top_, bottom_;
-};
-
-// Copies a W x H cell of `pic` from (sx, sy) to (X, Y); whatever lies outside the picture is black.
-void CopyCell(Spans& s, int X, int Y, int W, int H, const QImage* pic, int sx, int sy) {
-    const int dx0 = std::max(X, 0), dx1 = std::min(X + W, s.Width());  // half-open
-    if (dx0 >= dx1) return;
-    const int pw = pic ? pic->width() : 0, ph = pic ? pic->height() : 0;
-    for (int y = std::max(Y, s.Top()); y < std::min(Y + H, s.Bottom()); ++y) {
-        uint32_t* out = s.Row(y);
-        const int srcY = sy + (y - Y);
-        int x = dx0;
-        if (pic && srcY >= 0 && srcY < ph) {
-            const uint32_t* in = reinterpret_cast<const uint32_t*>(pic->constScanLine(srcY));
-            // Source columns sx + (x - X) that lie inside the picture.
-            const int in0 = std::max(dx0, X - sx), in1 = std::min(dx1, X - sx + pw);
-            for (; x < in0; ++x) out[x] = Black;
-            if (in0 < in1) {
-                std::memcpy(out + in0, in + (sx + in0 - X), static_cast<size_t>(in1 - in0) * 4);
-                x = in1;
-            }
-        }
-        for (; x < dx1; ++x) out[x] = Black;
-    }
-}
 
 int UsedLayerCount(const GameState& g) { return std::clamp(g.layerCount, 0, MaxLayers); }
 int UsedSlotCount(const GameState& g, int layer) {
@@ -161,11 +76,13 @@ void BoardPainter::Release() {
     arrowsShown_ = false;
 }
 
-void BoardPainter::DecodeAhead(const char* backgroundPath, const char* tilesetImagePath, double ratio) {
+void BoardPainter::DecodeAhead(const char* backgroundPath, const char* tilesetImagePath, double ratio,
+                               int boardWidth) {
     StopDecodingAhead();
     stretchOrder_ = std::make_shared<StretchOrder>();
     const std::array<DecodeSlot, 2> into{{{&backgroundDecoded_, &backgroundDecodedKey_}, {&faces_.ahead, &faces_.aheadKey}}};
-    aheadWorker_ = DecodeDenseInTurn({backgroundPath, tilesetImagePath}, ratio, into, stretchOrder_);
+    aheadWorker_ = DecodeDenseInTurn({backgroundPath, tilesetImagePath}, ratio, UsesDoubleDensity(ratio, boardWidth),
+                                     into, stretchOrder_);
 }
 
 void BoardPainter::StopDecodingAhead() {
@@ -198,9 +115,11 @@ void BoardPainter::TakeSpareBoard(const GameState& g) {
     // (no longer shown) takes its place instead: no copy, and no new image at every frame.
     if (board_.isDetached()) return;
     const ImageSurface* pic = background_.backgroundPicture.get();
-    const bool covered = g.backgroundPath[0] != '\0' ? pic && pic->IsValid() && pic->surface.width() >= board_.width() &&
-                                                    pic->surface.height() >= board_.height()
-                                              : true;
+    const BackgroundFrame frame = FrameOf(g, ratio_);
+    const bool covered = g.backgroundPath[0] != '\0'
+                             ? pic && pic->IsValid() && pic->surface.width() >= frame.boardCorner.x() + board_.width() &&
+                                   pic->surface.height() >= frame.boardCorner.y() + board_.height()
+                             : true;
     if (!covered) return;
     if (spare_.size() != board_.size() || spare_.devicePixelRatio() != board_.devicePixelRatio() ||
         !spare_.isDetached()) {
@@ -233,15 +152,15 @@ void BoardPainter::LoadSideTexture() {
 }
 
 void BoardPainter::StartBackground(const GameState& g) {
-    if (!setupPending_ || backgroundAhead_.valid() || ratio_ <= 1.0 || g.backgroundPath[0] == '\0' ||
+    if (!setupPending_ || backgroundAhead_.valid() || !DenseBoard(g, ratio_) || g.backgroundPath[0] == '\0' ||
         !HasRegularFile(DoubleDensityPath(g.backgroundPath)))
         return;
     // A decode started when the window was made is taken when it is for these files: the thread
     // that decodes it stretches it too, unless it has moved on.
     std::future<QImage> decoded = std::move(backgroundDecoded_);
-    const bool same = std::exchange(backgroundDecodedKey_, std::string()) == PictureKey(g.backgroundPath, ratio_);
+    const bool same = std::exchange(backgroundDecodedKey_, std::string()) == PictureKey(g.backgroundPath, ratio_, true);
     std::shared_ptr<StretchOrder> order = same ? stretchOrder_ : nullptr;
-    if (order) backgroundAhead_ = order->Place(DevicePx(ratio_, g.boardWidth), DevicePx(ratio_, g.boardHeight));
+    if (order) backgroundAhead_ = order->Place(FrameOf(g, ratio_));
     if (backgroundAhead_.valid()) return;
     if (stretchOrder_) stretchOrder_->GiveUp();
     if (!same) decoded = {};
@@ -272,7 +191,7 @@ bool BoardPainter::SetUp(GameState& g, GameHost& host) {
         // When an "@2x" companion will be drawn, it is decoded and stretched on a thread of its own
         // (the rebuild takes it) and the background itself is only checked; otherwise the
         // background is decoded here once and kept, so the rebuild only stretches it.
-        if (ratio_ > 1.0 && HasRegularFile(DoubleDensityPath(g.backgroundPath))) {
+        if (DenseBoard(g, ratio_) && HasRegularFile(DoubleDensityPath(g.backgroundPath))) {
             StartBackground(g);
             JpegDecoder own;
             if (!own.ReadParameters(g.backgroundPath)) {
@@ -294,7 +213,7 @@ bool BoardPainter::SetUp(GameState& g, GameHost& host) {
             background_.backgroundWidth = pic->width;
             background_.backgroundHeight = pic->height;
             background_.backgroundPicture = std::move(pic);
-            background_.key = PictureKey(g.backgroundPath, ratio_);
+            background_.key = PictureKey(g.backgroundPath, ratio_, DenseBoard(g, ratio_));
             background_.preparedFor = QSize();
         }
     }
@@ -321,7 +240,7 @@ bool BoardPainter::Rebuild(GameState& g, GameHost& host, Tileset& ts, QImage& wi
     QImage none;
     if (!PrepareBackground(background_, g, host, none, ratio_, &background)) return false;
     if (!board_.isDetached() && window.constBits() == board_.constBits()) window = QImage();
-    RepaintBackground(background_, g, board_);
+    RepaintBackground(background_, g, board_, ratio_);
     return true;
 }
 
@@ -368,7 +287,7 @@ PaintResult BoardPainter::Paint(GameState& g, GameHost& host, Tileset& ts, QImag
     if (!board_.isDetached() && window.constBits() == board_.constBits()) window = QImage();
     if (g.fullRedraw || arrowsShown_) {
         TakeSpareBoard(g);
-        RepaintBackground(background_, g, board_);
+        RepaintBackground(background_, g, board_, ratio_);
         g.fullRedraw = 0;
         arrowsShown_ = false;
     }

@@ -52,16 +52,19 @@ public:
     void SetDevicePixelRatio(double ratio);
     double DevicePixelRatio() const { return ratio_; }
 
-    // On a screen of more than one device pixel per logical pixel, starts decoding the "@2x"
+    // For a board wider than 1024 device pixels, starts decoding the "@2x"
     // companions of the background and of the face picture, in that order, on a thread of its own,
     // so that the work overlaps the making of the window: the first frame needs the background,
     // the faces only the first dealt one. The first paint has that thread stretch the background
     // to the board too. A paint takes each picture when its files and the ratio are still the
     // same, and decodes as usual otherwise.
-    void DecodeAhead(const char* backgroundPath, const char* tilesetImagePath, double ratio);
+    // `boardWidth` is the width the board is expected to have: the companions are decoded only when
+    // a board that wide uses them.
+    void DecodeAhead(const char* backgroundPath, const char* tilesetImagePath, double ratio,
+                     int boardWidth = DesignWidth);
 
-    // Before the first paint at a ratio above 1: has the background's "@2x" companion stretched to
-    // the board on another thread (the one decoding it ahead, or a thread of its own), so that the
+    // Before the first paint of a board that uses the "@2x" pictures: has the background's companion
+    // stretched to its frame on another thread (the one decoding it ahead, or a thread of its own), so that the
     // caller's own work before the paint overlaps it. The paint does the same when this was not
     // called.
     void StartBackground(const GameState& g);

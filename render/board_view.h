@@ -1,11 +1,14 @@
 // A ready board area: every paint runs the board painter and puts the composed frame on screen in
-// one copy. The widget never erases itself (the painter covers the whole area). A window with a
+// one copy, at the board's place in the widget (GameState::boardLeft, boardTop); around the board
+// the widget shows the rest of the background made for its whole area (clientWidth, clientHeight). The widget never erases itself (the painter covers the whole area). A window with a
 // board widget of its own does the same in its paint handler: BoardPainter::Paint into a kept
 // QImage, then one drawImage with CompositionMode_Source.
 #pragma once
 
 #include <QImage>
 #include <QWidget>
+
+class QPainter;
 
 #include "board/game_state.h"
 #include "board/host.h"
@@ -31,6 +34,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void PaintAround(QPainter& p, const QRect& board);
+
     GameState& g_;
     GameHost& host_;
     Tileset& ts_;

@@ -36,29 +36,33 @@ int ScaledLength(float scale, int length) {
     return v >= 1e9 ? 1000000000 : static_cast<int>(v);
 }
 
-// Pixel for pixel from the top-left corner, whatever device pixel ratio either image carries (a
-// painter on a board image made for a scaled screen would enlarge the picture once more).
-void CopyOnto(QImage& board, const QImage& picture) {
-    if (board.isNull() || picture.isNull()) return;
+// Pixel for pixel from `from` in the picture to the board's top-left corner, whatever device pixel
+// ratio either image carries (a painter on a board image made for a scaled screen would enlarge
+// the picture once more).
+void CopyOnto(QImage& board, const QImage& picture, QPoint from = QPoint(0, 0)) {
+    if (board.isNull() || picture.isNull() || from.x() < 0 || from.y() < 0) return;
     const QImage source = picture.format() == board.format() ? picture : picture.convertToFormat(board.format());
-    const int rows = std::min(board.height(), source.height());
-    const size_t bytes = static_cast<size_t>(std::min(board.width(), source.width())) * 4;
-    if (board.depth() != 32 || source.depth() != 32) return;
+    const int rows = std::min(board.height(), source.height() - from.y());
+    const int columns = std::min(board.width(), source.width() - from.x());
+    if (board.depth() != 32 || source.depth() != 32 || rows <= 0 || columns <= 0) return;
+    const size_t bytes = static_cast<size_t>(columns) * 4;
     uchar* const base = board.bits();  // detached here, once, before the bands write
     const size_t stride = static_cast<size_t>(board.bytesPerLine());
     InRowBands(board.width(), rows, [&](int top, int bottom) {
-        for (int y = top; y < bottom; ++y) std::memcpy(base + y * stride, source.constScanLine(y), bytes);
+        for (int y = top; y < bottom; ++y)
+            std::memcpy(base + y * stride, source.constScanLine(y + from.y()) + size_t{4} * from.x(), bytes);
     });
 }
 
-// Stretches a picture to exactly w x h device pixels (never empty sizes). At 1 x Qt's
-// area-averaging stretch. On a scaled screen the "@2x" pictures are stretched by factors near 1
-// (no further than to 0.6 of their size), where a bilinear stretch looks the same and costs a
-// fraction of the averaging one; smaller factors keep the averaging, which does not alias.
+// Stretches a picture to exactly w x h device pixels (never empty sizes). For the ordinary
+// drawings Qt's area-averaging stretch. Where the "@2x" pictures are used (`dense`) they are
+// stretched by factors near 1 (no further than to 0.6 of their size), where a bilinear stretch
+// looks the same and costs a fraction of the averaging one; smaller factors keep the averaging,
+// which does not alias.
 // `target`, when it is a Format_RGB32 image of w x h pixels, receives the stretched picture.
-QImage Stretch(const QImage& picture, int w, int h, double ratio, QImage target = QImage()) {
+QImage Stretch(const QImage& picture, int w, int h, bool dense, QImage target = QImage()) {
     constexpr double NearOne = 0.6;
-    if (ratio <= 1.0 || w < picture.width() * NearOne || h < picture.height() * NearOne)
+    if (!dense || w < picture.width() * NearOne || h < picture.height() * NearOne)
         return picture.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
             .convertToFormat(QImage::Format_RGB32);
     QImage out = std::move(target);
@@ -71,6 +75,32 @@ QImage Stretch(const QImage& picture, int w, int h, double ratio, QImage target 
     return out;
 }
 
+// The centred part of a picture of `picture` pixels that has the proportions of `target`: what a
+// background shows when it is enlarged to cover the target without being stretched out of shape.
+QRect CoverCrop(QSize picture, QSize target) {
+    const int64_t pw = picture.width(), ph = picture.height(), w = target.width(), h = target.height();
+    if (pw <= 0 || ph <= 0 || w <= 0 || h <= 0) return QRect(QPoint(0, 0), picture);
+    if (pw * h > w * ph) {
+        const int cw = static_cast<int>(std::clamp<int64_t>((ph * w + h / 2) / h, 1, pw));
+        return QRect(static_cast<int>(pw - cw) / 2, 0, cw, static_cast<int>(ph));
+    }
+    if (pw * h < w * ph) {
+        const int ch = static_cast<int>(std::clamp<int64_t>((pw * h + w / 2) / w, 1, ph));
+        return QRect(0, static_cast<int>(ph - ch) / 2, static_cast<int>(pw), ch);
+    }
+    return QRect(QPoint(0, 0), picture);
+}
+
+// The background made for `frame`: stretched to the frame's size, and when the frame is a client
+// area around the board, first cut to its proportions so that it covers it without distortion.
+// The picture itself when it already has that size.
+QImage FramedBackground(const QImage& picture, const BackgroundFrame& frame, bool dense) {
+    const QRect crop = frame.cover ? CoverCrop(picture.size(), frame.size) : picture.rect();
+    const QImage part = crop == picture.rect() ? picture : picture.copy(crop);
+    if (part.size() == frame.size) return part;
+    return Stretch(part, frame.size.width(), frame.size.height(), dense);
+}
+
 // Every tile is taken to be as large as the first tile of layer 0; a layout without tiles in
 // layer 0 is measured by the first tile of its lowest used layer instead.
 const TileSlot& MeasureTile(const GameState& g) {
@@ -81,8 +111,8 @@ const TileSlot& MeasureTile(const GameState& g) {
 
 // The "@2x" companion of `path`, decoded, when the ratio asks for more than one device pixel per
 // logical pixel and the companion is there and sound; a broken companion leaves the 1 x picture.
-bool LoadDoubleDensity(ImageSurface& pic, const char* path, double ratio, std::future<QImage>* ahead = nullptr) {
-    if (ratio <= 1.0) return false;
+bool LoadDoubleDensity(ImageSurface& pic, const char* path, bool dense, std::future<QImage>* ahead = nullptr) {
+    if (!dense) return false;
     if (ahead && ahead->valid()) {
         QImage decoded = ahead->get();
         if (!decoded.isNull()) {
@@ -92,11 +122,11 @@ bool LoadDoubleDensity(ImageSurface& pic, const char* path, double ratio, std::f
             return true;
         }
     }
-    ImageSurface dense;
-    if (!dense.LoadJpeg(DoubleDensityPath(path))) return false;
-    pic.surface = std::move(dense.surface);
-    pic.width = dense.width;
-    pic.height = dense.height;
+    ImageSurface companion;
+    if (!companion.LoadJpeg(DoubleDensityPath(path))) return false;
+    pic.surface = std::move(companion.surface);
+    pic.width = companion.width;
+    pic.height = companion.height;
     return true;
 }
 
@@ -139,10 +169,10 @@ QImage FaceArea(const QImage& picture, int density) {
 
 // The face area scaled to `size` device pixels: none for an empty size, itself at its own size.
 // `target` as for Stretch.
-QImage ScaleFaceArea(const QImage& faces, QSize size, double ratio, QImage target = QImage()) {
+QImage ScaleFaceArea(const QImage& faces, QSize size, bool dense, QImage target = QImage()) {
     if (size.isEmpty() || faces.isNull()) return QImage();
     if (size == faces.size()) return faces;
-    return Stretch(faces, size.width(), size.height(), ratio, std::move(target));
+    return Stretch(faces, size.width(), size.height(), dense, std::move(target));
 }
 
 // The device size the face picture is scaled to for the tiles of `g` and the faces of `ts`, and the
@@ -171,8 +201,8 @@ QSize DealtFaceSize(const GameState& g, double ratio) {
 
 // On a thread of its own: waits for the "@2x" picture `decoded`, takes its face area and scales
 // that to `size` (nothing when empty). The decoded picture is lost only when no thread starts.
-std::future<ScaledFaces> ScaleFacesAhead(std::future<QImage> decoded, QSize size, double ratio) {
-    auto work = [decoded = std::move(decoded), size, ratio]() mutable {
+std::future<ScaledFaces> ScaleFacesAhead(std::future<QImage> decoded, QSize size) {
+    auto work = [decoded = std::move(decoded), size]() mutable {
         ScaledFaces out;
         try {
             // The scaled picture's pages are mapped while the picture is still decoding.
@@ -184,7 +214,7 @@ std::future<ScaledFaces> ScaleFacesAhead(std::future<QImage> decoded, QSize size
             const QImage picture = decoded.get();
             if (picture.isNull()) return out;
             out.faces = FaceArea(picture, 2);
-            out.scaled = ScaleFaceArea(out.faces, size, ratio, std::move(target));
+            out.scaled = ScaleFaceArea(out.faces, size, true, std::move(target));
         } catch (const std::exception&) {
             out = ScaledFaces{};
         }
@@ -199,27 +229,39 @@ std::future<ScaledFaces> ScaleFacesAhead(std::future<QImage> decoded, QSize size
 
 }  // namespace
 
-std::string PictureKey(const char* path, double ratio) {
+std::string PictureKey(const char* path, double ratio, bool dense) {
     const std::string own(path);
-    return FileStamp(own) + "\n" + FileStamp(DoubleDensityPath(own)) + "\n" + std::to_string(ratio);
+    return FileStamp(own) + "\n" + FileStamp(DoubleDensityPath(own)) + "\n" + std::to_string(ratio) +
+           (dense ? " 2x" : " 1x");
+}
+
+bool DenseBoard(const GameState& g, double ratio) { return UsesDoubleDensity(ratio, g.boardWidth); }
+
+BackgroundFrame FrameOf(const GameState& g, double ratio) {
+    if (g.clientWidth <= 0 || g.clientHeight <= 0)
+        return {QSize(DevicePx(ratio, g.boardWidth), DevicePx(ratio, g.boardHeight)), QPoint(0, 0), false};
+    return {QSize(DevicePx(ratio, g.clientWidth), DevicePx(ratio, g.clientHeight)),
+            QPoint(DevicePx(ratio, g.boardLeft), DevicePx(ratio, g.boardTop)), true};
 }
 
 bool BackgroundIsPrepared(const Background& bg, const GameState& g, double ratio) {
     const ImageSurface* pic = bg.backgroundPicture.get();
+    const BackgroundFrame frame = FrameOf(g, ratio);
     return g.backgroundPath[0] != '\0' && pic && pic->IsValid() && !bg.key.empty() &&
-           bg.preparedFor == QSize(DevicePx(ratio, g.boardWidth), DevicePx(ratio, g.boardHeight)) &&
-           bg.key == PictureKey(g.backgroundPath, ratio);
+           bg.preparedFor == frame.size && bg.preparedCover == frame.cover &&
+           bg.key == PictureKey(g.backgroundPath, ratio, DenseBoard(g, ratio));
 }
 
 bool PrepareFacePicture(FacePicture& fp, const GameState& g, const Tileset& ts, GameHost& host, double ratio) {
     const QSize scaled = FaceScale(g, ts, ratio, fp.scaleX, fp.scaleY);
     fp.ratio = ratio;
+    const bool dense = DenseBoard(g, ratio);
 
     fp.facePicture = std::make_unique<ImageSurface>();
     ImageSurface& pic = *fp.facePicture;
     const int sw = scaled.width(), sh = scaled.height();
     // The face area decoded by an earlier call, when the files have not changed since.
-    const std::string key = PictureKey(g.tilesetImagePath, ratio);
+    const std::string key = PictureKey(g.tilesetImagePath, ratio, dense);
     QImage faces = std::exchange(fp.source, QImage());
     int density = fp.sourceDensity;
     if (fp.sourceKey != key) faces = QImage();
@@ -244,7 +286,7 @@ bool PrepareFacePicture(FacePicture& fp, const GameState& g, const Tileset& ts, 
             return false;
         }
         fp.aheadKey = key;
-        fp.scaledAhead = ScaleFacesAhead(std::move(ahead), DealtFaceSize(g, ratio), ratio);
+        fp.scaledAhead = ScaleFacesAhead(std::move(ahead), DealtFaceSize(g, ratio));
         pic.surface = QImage();
         pic.width = pic.height = 0;
         return true;
@@ -253,7 +295,7 @@ bool PrepareFacePicture(FacePicture& fp, const GameState& g, const Tileset& ts, 
     if (!reuse && scaledAhead.valid()) taken = scaledAhead.get();
     const bool takenFaces = !taken.faces.isNull();
     if (takenFaces) density = 2;
-    if (!reuse && !takenFaces) density = LoadDoubleDensity(pic, g.tilesetImagePath, ratio, &ahead) ? 2 : 1;
+    if (!reuse && !takenFaces) density = LoadDoubleDensity(pic, g.tilesetImagePath, dense, &ahead) ? 2 : 1;
     if (!(reuse || (density == 2 ? JpegDecoder().ReadParameters(g.tilesetImagePath) : pic.LoadJpeg(g.tilesetImagePath))) ||
         int64_t{sw} * sh > MaxPicturePixels) {
         fp.facePicture.reset();
@@ -272,18 +314,17 @@ bool PrepareFacePicture(FacePicture& fp, const GameState& g, const Tileset& ts, 
         fp.sourceKey = key;
     }
     pic.surface = takenFaces && taken.scaled.size() == scaled && !scaled.isEmpty() ? taken.scaled
-                                                                                  : ScaleFaceArea(faces, scaled, ratio);
+                                                                                  : ScaleFaceArea(faces, scaled, dense);
     pic.width = pic.surface.width();
     pic.height = pic.surface.height();
     return true;
 }
 
-std::future<QImage> StretchOrder::Place(int w, int h) {
+std::future<QImage> StretchOrder::Place(const BackgroundFrame& where) {
     std::lock_guard<std::mutex> lock(mutex);
     if (closed || placed) return {};
     placed = true;
-    width = w;
-    height = h;
+    frame = where;
     placedOrGivenUp.notify_all();
     return stretched.get_future();
 }
@@ -295,20 +336,20 @@ void StretchOrder::GiveUp() {
     placedOrGivenUp.notify_all();
 }
 
-std::future<void> DecodeDenseInTurn(const std::array<const char*, 2>& paths, double ratio,
+std::future<void> DecodeDenseInTurn(const std::array<const char*, 2>& paths, double ratio, bool dense,
                                     const std::array<DecodeSlot, 2>& into, std::shared_ptr<StretchOrder> order) {
     std::array<std::shared_ptr<std::promise<QImage>>, 2> promised;
-    std::array<std::string, 2> dense;
+    std::array<std::string, 2> densePaths;
     for (size_t i = 0; i < paths.size(); ++i) {
         *into[i].decoded = {};
         into[i].key->clear();
-        if (ratio <= 1.0 || paths[i][0] == '\0') continue;
+        if (!dense || paths[i][0] == '\0') continue;
         promised[i] = std::make_shared<std::promise<QImage>>();
-        dense[i] = DoubleDensityPath(paths[i]);
+        densePaths[i] = DoubleDensityPath(paths[i]);
     }
     if (!promised[0] && !promised[1]) return {};
     try {
-        std::future<void> worker = std::async(std::launch::async, [promised, dense, order, ratio] {
+        std::future<void> worker = std::async(std::launch::async, [promised, dense = densePaths, order] {
             QImage spare;  // the first picture, once stretched here: its pixels serve the second
             for (size_t i = 0; i < promised.size(); ++i) {
                 if (!promised[i]) continue;
@@ -327,14 +368,14 @@ std::future<void> DecodeDenseInTurn(const std::array<const char*, 2>& paths, dou
                     order->placedOrGivenUp.wait_for(lock, std::chrono::milliseconds(100), [&] { return order->placed; });
                     order->closed = true;
                     const bool placed = order->placed;
-                    const int w = order->width, h = order->height;
+                    const BackgroundFrame frame = order->frame;
+                    const int w = frame.size.width(), h = frame.size.height();
                     lock.unlock();
                     if (placed && w > 0 && h > 0) {
                         QImage stretched = decoded;
                         try {
-                            if (!decoded.isNull() && (w != decoded.width() || h != decoded.height()) &&
-                                int64_t{w} * h <= MaxPicturePixels)
-                                stretched = Stretch(decoded, w, h, ratio);
+                            if (!decoded.isNull() && int64_t{w} * h <= MaxPicturePixels)
+                                stretched = FramedBackground(decoded, frame, true);
                         } catch (const std::exception&) {
                             stretched = QImage();
                         }
@@ -350,7 +391,7 @@ std::future<void> DecodeDenseInTurn(const std::array<const char*, 2>& paths, dou
         for (size_t i = 0; i < paths.size(); ++i) {
             if (!promised[i]) continue;
             *into[i].decoded = promised[i]->get_future();
-            *into[i].key = PictureKey(paths[i], ratio);
+            *into[i].key = PictureKey(paths[i], ratio, dense);
         }
         return worker;
     } catch (const std::system_error&) {
@@ -371,20 +412,20 @@ QPoint FaceSource(const FacePicture& fp, const Tileset& ts, int32_t face) {
 }
 
 std::future<QImage> DecodeDenseBackgroundAhead(const GameState& g, double ratio, std::future<QImage> decoded) {
-    if (ratio <= 1.0 || g.backgroundPath[0] == '\0') return {};
+    if (!DenseBoard(g, ratio) || g.backgroundPath[0] == '\0') return {};
     // Only the decoder and a plain image on the other thread: no log, no message, no shared state.
     // Without a thread to spare the picture is simply decoded later, in PrepareBackground.
-    // The picture is stretched to the board's device size there too, exactly as PrepareBackground
-    // would stretch it, so that the main thread has only to copy it.
-    const int w = DevicePx(ratio, g.boardWidth), h = DevicePx(ratio, g.boardHeight);
+    // The picture is stretched to its frame there too, exactly as PrepareBackground would stretch
+    // it, so that the main thread has only to copy it.
+    const BackgroundFrame frame = FrameOf(g, ratio);
     try {
-        return std::async(std::launch::async, [path = DoubleDensityPath(g.backgroundPath), w, h, ratio,
+        return std::async(std::launch::async, [path = DoubleDensityPath(g.backgroundPath), frame,
                                                decoded = std::move(decoded)]() mutable {
             QImage out = decoded.valid() ? decoded.get() : QImage();
             if (out.isNull()) out = DecodeAlone(path);
             if (out.isNull()) return out;
-            if (w > 0 && h > 0 && (w != out.width() || h != out.height()) && int64_t{w} * h <= MaxPicturePixels)
-                out = Stretch(out, w, h, ratio);
+            const int w = frame.size.width(), h = frame.size.height();
+            if (w > 0 && h > 0 && int64_t{w} * h <= MaxPicturePixels) out = FramedBackground(out, frame, true);
             return out;
         });
     } catch (const std::system_error&) {
@@ -394,9 +435,10 @@ std::future<QImage> DecodeDenseBackgroundAhead(const GameState& g, double ratio,
 
 bool PrepareBackground(Background& bg, const GameState& g, GameHost& host, QImage& board, double ratio,
                        std::future<QImage>* ahead) {
-    const int w = DevicePx(ratio, g.boardWidth), h = DevicePx(ratio, g.boardHeight);
+    const BackgroundFrame frame = FrameOf(g, ratio);
+    const int w = frame.size.width(), h = frame.size.height();
     if (BackgroundIsPrepared(bg, g, ratio)) {
-        CopyOnto(board, bg.backgroundPicture->surface);
+        CopyOnto(board, bg.backgroundPicture->surface, frame.boardCorner);
         return true;
     }
     std::unique_ptr<ImageSurface> kept = std::move(bg.backgroundPicture);
@@ -405,7 +447,8 @@ bool PrepareBackground(Background& bg, const GameState& g, GameHost& host, QImag
     bg.backgroundPicture = std::make_unique<ImageSurface>();
     ImageSurface& pic = *bg.backgroundPicture;
     if (g.backgroundPath[0] != '\0') {
-        const std::string key = PictureKey(g.backgroundPath, ratio);
+        const bool denseBoard = DenseBoard(g, ratio);
+        const std::string key = PictureKey(g.backgroundPath, ratio, denseBoard);
         // The picture as the set-up decoded it, when its files have not changed since; else the
         // "@2x" picture decoded when used (the background's own header read), or the background.
         const bool decoded = kept && kept->IsValid() && keptFor.isEmpty() && keptKey == key;
@@ -416,7 +459,7 @@ bool PrepareBackground(Background& bg, const GameState& g, GameHost& host, QImag
             pic.width = kept->width;
             pic.height = kept->height;
         } else {
-            dense = LoadDoubleDensity(pic, g.backgroundPath, ratio, ahead);
+            dense = LoadDoubleDensity(pic, g.backgroundPath, denseBoard, ahead);
             if (dense ? !own.ReadParameters(g.backgroundPath) : !pic.LoadJpeg(g.backgroundPath)) {
                 bg.backgroundPicture.reset();
                 host.ShowMessage(MsgCannotLoadImage, CaptionEmpty);
@@ -426,15 +469,16 @@ bool PrepareBackground(Background& bg, const GameState& g, GameHost& host, QImag
         }
         bg.backgroundWidth = dense ? own.width : pic.width;
         bg.backgroundHeight = dense ? own.height : pic.height;
-        // Stretched to exactly the board, so a small picture is enlarged instead of read past.
+        // Stretched to exactly its frame, so a small picture is enlarged instead of read past.
         if (w > 0 && h > 0 && (w != pic.width || h != pic.height) && int64_t{w} * h <= MaxPicturePixels) {
-            pic.surface = Stretch(pic.surface, w, h, ratio);
+            pic.surface = FramedBackground(pic.surface, frame, denseBoard);
             pic.width = pic.surface.width();
             pic.height = pic.surface.height();
         }
         bg.key = key;
-        bg.preparedFor = QSize(w, h);
-        CopyOnto(board, pic.surface);
+        bg.preparedFor = frame.size;
+        bg.preparedCover = frame.cover;
+        CopyOnto(board, pic.surface, frame.boardCorner);
         return true;
     }
     if (!pic.Create(w, h)) return false;
@@ -443,10 +487,10 @@ bool PrepareBackground(Background& bg, const GameState& g, GameHost& host, QImag
     return true;
 }
 
-void RepaintBackground(Background& bg, const GameState& g, QImage& board) {
+void RepaintBackground(Background& bg, const GameState& g, QImage& board, double ratio) {
     ImageSurface* pic = bg.backgroundPicture.get();
     if (g.backgroundPath[0] != '\0' && pic && pic->IsValid()) {
-        CopyOnto(board, pic->surface);
+        CopyOnto(board, pic->surface, FrameOf(g, ratio).boardCorner);
         return;
     }
     if (pic && pic->IsValid()) pic->surface.fill(Qt::black);

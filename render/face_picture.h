@@ -53,59 +53,78 @@ struct Background {
     // size it was stretched to; an empty size means it is the picture as decoded, not yet stretched.
     std::string key;
     QSize preparedFor;
+    bool preparedCover = false;  // cut to cover a client area (BackgroundFrame::cover)
 };
 
-// What a picture at `path` shown at `ratio` is made from: the picture file and its "@2x" companion,
-// each named with its size, modification time and file identity (or as missing), and the ratio.
-// The same key means the same files unchanged, so a picture prepared for it can be reused.
-std::string PictureKey(const char* path, double ratio);
+// Where the background is made for: the device size of the client area and the board's top-left
+// corner in it. Without a client area around the board (GameState::clientWidth 0) it is the
+// board itself, and the picture is stretched to it as it is; around a board it is enlarged to
+// cover the client area in its own proportions, the overhang cut off evenly.
+struct BackgroundFrame {
+    QSize size;
+    QPoint boardCorner;
+    bool cover = false;
+};
+BackgroundFrame FrameOf(const GameState& g, double ratio);
 
-// True when `bg` already holds the background for the current files at `ratio`, stretched to the
-// board's device size: preparing it again would only copy it onto the board.
+// Whether the board's pictures come from their "@2x" companions at `ratio`: whenever the board is
+// wider than 1024 device pixels.
+bool DenseBoard(const GameState& g, double ratio);
+
+// What a picture at `path` shown at `ratio` is made from: the picture file and its "@2x" companion,
+// each named with its size, modification time and file identity (or as missing), the ratio, and
+// whether the companion is the one used (`dense`).
+// The same key means the same files unchanged, so a picture prepared for it can be reused.
+std::string PictureKey(const char* path, double ratio, bool dense);
+
+// True when `bg` already holds the background for the current files at `ratio`, made for the
+// board's frame (FrameOf): preparing it again would only copy it onto the board.
 bool BackgroundIsPrepared(const Background& bg, const GameState& g, double ratio);
 
 // Loads `tilesetImagePath` (or takes the face area kept from an earlier call for the same files and
 // ratio) and scales its top-left 1024 x 768 pixels by the ratio of the first
 // tile of the lowest used layer (layer 0 on every ordinary board) to the first face. A picture smaller than 1024 x 768 counts as black beyond its edges.
-// At a device pixel `ratio` above 1 the picture is made `ratio` times larger; its "@2x" companion
-// (faces in the top-left 2048 x 1536) is the source when it loads, the 1 x picture otherwise.
+// At a device pixel `ratio` above 1 the picture is made `ratio` times larger. On a board wider
+// than 1024 device pixels (DenseBoard) its "@2x" companion (faces in the top-left 2048 x 1536) is
+// the source when it loads, the 1 x picture otherwise.
 // Failure to load: "Cannotload image!" and the error-log line 28; false.
 bool PrepareFacePicture(FacePicture& fp, const GameState& g, const Tileset& ts, GameHost& host, double ratio = 1);
 
 // Top-left corner of a face's cell in the scaled picture, in logical pixels.
 QPoint FaceSource(const FacePicture& fp, const Tileset& ts, int32_t face);
 
-// Loads and stretches the background onto the whole board (a smaller picture is enlarged, never
-// read outside), then copies it onto `board`; with no background, black. False when it cannot load.
+// Loads and stretches the background onto its whole frame (FrameOf; a smaller picture is enlarged,
+// never read outside), then copies the board's part of it onto `board`; with no background, black.
+// False when it cannot load.
 // A background already prepared for the same files, ratio and size is copied again as it is; one
 // decoded for the same files but not yet stretched (as the painter's set-up leaves it) is stretched.
-// At a `ratio` above 1 the picture is stretched to the board's device size, from its "@2x"
-// companion when that loads.
+// The picture is stretched to the frame's device size, from its "@2x" companion when the board
+// uses it (DenseBoard) and it loads.
 // `ahead`, when given, is the "@2x" companion as DecodeDenseBackgroundAhead decodes (and stretches) it.
 bool PrepareBackground(Background& bg, const GameState& g, GameHost& host, QImage& board, double ratio = 1,
                        std::future<QImage>* ahead = nullptr);
 
-// Starts decoding the background's "@2x" companion, and stretching it to the board's device size,
-// on a thread of its own when `ratio` will use it, so that the work overlaps the preparation of the
+// Starts decoding the background's "@2x" companion, and stretching it to its frame, on a thread
+// of its own when the board uses it (DenseBoard), so that the work overlaps the preparation of the
 // face picture; no future otherwise. A companion
 // that does not decode there is left to PrepareBackground, which tries it again and reports as usual.
 // `decoded`, when given, is the companion already being decoded (by DecodeDenseInTurn, for the same
 // files): the thread then only waits for it and stretches it.
 std::future<QImage> DecodeDenseBackgroundAhead(const GameState& g, double ratio, std::future<QImage> decoded = {});
 
-// What the painter asks of the thread that decodes the background ahead, once it knows the board's
-// device size: to stretch the picture to it as well, on that thread.
+// What the painter asks of the thread that decodes the background ahead, once it knows the
+// background's frame: to stretch the picture to it as well, on that thread.
 struct StretchOrder {
     std::mutex mutex;
     std::condition_variable placedOrGivenUp;
-    bool placed = false;  // the painter has placed its order (a size of 0 x 0: it gave up)
+    bool placed = false;  // the painter has placed its order (an empty frame: it gave up)
     bool closed = false;  // the thread no longer takes orders
-    int width = 0, height = 0;
+    BackgroundFrame frame;
     std::promise<QImage> stretched;  // the picture stretched (null when it did not decode)
 
     // Places the order and gives the future of the stretched picture; none when the thread no
     // longer takes orders.
-    std::future<QImage> Place(int w, int h);
+    std::future<QImage> Place(const BackgroundFrame& where);
     // Tells a thread still waiting for an order that none will come.
     void GiveUp();
 };
@@ -117,17 +136,17 @@ struct DecodeSlot {
 };
 
 // Decodes the "@2x" companions of `paths` one after the other on one thread of its own, when
-// `ratio` will use them; each of `into` receives the future of its picture (none for an empty path, or
-// when no thread could be started) and its key. The result is that thread, to be waited for
+// they will be used (`dense`); each of `into` receives the future of its picture (none for an empty
+// path, or when no thread could be started) and its key (for `ratio`). The result is that thread, to be waited for
 // before the slots go away.
 // The thread waits briefly after the first picture for `order`, when given: a placed order gets
-// that picture stretched to its size, and its first slot a null picture; the second picture is
+// that picture stretched to its frame, and its first slot a null picture; the second picture is
 // then decoded into the first one's pixels when they are free and the sizes agree.
-std::future<void> DecodeDenseInTurn(const std::array<const char*, 2>& paths, double ratio,
+std::future<void> DecodeDenseInTurn(const std::array<const char*, 2>& paths, double ratio, bool dense,
                                     const std::array<DecodeSlot, 2>& into,
                                     std::shared_ptr<StretchOrder> order = nullptr);
 
 // Puts the prepared background (or black) back under the tiles.
-void RepaintBackground(Background& bg, const GameState& g, QImage& board);
+void RepaintBackground(Background& bg, const GameState& g, QImage& board, double ratio = 1);
 
 }  // namespace tarnwick

@@ -23,4 +23,12 @@ inline int DevicePx(double ratio, int v) {
     return static_cast<int>(std::floor(static_cast<double>(v) * ratio + 0.5));
 }
 
+// Whether a picture drawn for `drawnWidth` pixels (the ordinary drawing; its "@2x" companion has
+// twice as many) comes from the companion when shown `shownWidth` logical pixels wide at `ratio`:
+// whenever it covers more device pixels than the ordinary drawing has. The board's pictures are
+// drawn for a board 1024 pixels wide.
+inline bool UsesDoubleDensity(double ratio, int shownWidth, int drawnWidth = 1024) {
+    return DevicePx(ratio, shownWidth) > drawnWidth;
+}
+
 }  // namespace tarnwick

@@ -30,8 +30,11 @@ TileZoomWindow::TileZoomWindow(const GameState& g, const Tileset& ts, QWidget* b
     setMouseTracking(true);
     setObjectName("dialog142");
     if (const TilesetEntry* e = TargetEntry(g, ts)) cell_ = QRect(e->srcX, e->srcY, e->srcWidth, e->srcHeight);
-    const QPoint origin = board ? board->mapToGlobal(QPoint(0, 0)) : QPoint(0, 0);
-    zoomRect_ = ZoomRectangle(QPoint(g.zoomPointX, g.zoomPointY), origin, cell_.width(), cell_.height());
+    // The click point is in the board's pixels; the board lies at its corner in the client area.
+    const QPoint corner(g.boardLeft, g.boardTop);
+    const QPoint origin = board ? board->mapToGlobal(corner) : corner;
+    const QSize shown = ShownSize(g, cell_.size());
+    zoomRect_ = ZoomRectangle(QPoint(g.zoomPointX, g.zoomPointY), origin, shown.width(), shown.height());
     setGeometry(zoomRect_);
 }
 
@@ -40,6 +43,12 @@ bool TileZoomWindow::Run(const GameState& g, const Tileset& ts, QWidget* board) 
     TileZoomWindow zoom(g, ts, board);
     zoom.exec();
     return true;
+}
+
+QSize TileZoomWindow::ShownSize(const GameState& g, QSize face) {
+    if (g.boardWidth <= DesignWidth) return face;
+    const double scale = static_cast<double>(g.boardWidth) / DesignWidth;
+    return QSize(static_cast<int>(face.width() * scale + 0.5), static_cast<int>(face.height() * scale + 0.5));
 }
 
 bool TileZoomWindow::HasTarget(const GameState& g, const Tileset& ts) { return TargetEntry(g, ts) != nullptr; }
@@ -69,13 +78,15 @@ QImage TileZoomWindow::StretchedCell(const QImage& picture, const QRect& cell, c
     return piece.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-QImage TileZoomWindow::SharpestFace(const char* tilesetImagePath, const QRect& cell, const QSize& size, double ratio) {
-    // The picture is decoded at every paint, so the popup always shows the current tileset. On a
-    // scaled screen the face comes from the "@2x" picture when there (its cell doubled) and is
-    // stretched to the device size, so the enlarged face is as sharp as the picture allows.
+QImage TileZoomWindow::SharpestFace(const char* tilesetImagePath, const QRect& cell, const QSize& size, double ratio,
+                                    bool dense) {
+    // The picture is decoded at every paint, so the popup always shows the current tileset. Where
+    // the board uses the "@2x" pictures the face comes from that picture when there (its cell
+    // doubled) and is stretched to the device size, so the enlarged face is as sharp as the
+    // picture allows.
     const QSize device(DevicePx(ratio, size.width()), DevicePx(ratio, size.height()));
     ImageSurface picture;
-    if (ratio > 1.0 && picture.LoadJpeg(DoubleDensityPath(tilesetImagePath))) {
+    if (dense && picture.LoadJpeg(DoubleDensityPath(tilesetImagePath))) {
         QImage face = StretchedCell(picture.surface, QRect(cell.topLeft() * 2, cell.size() * 2), device);
         face.setDevicePixelRatio(ratio);
         return face;
@@ -87,7 +98,9 @@ QImage TileZoomWindow::SharpestFace(const char* tilesetImagePath, const QRect& c
 }
 
 void TileZoomWindow::paintEvent(QPaintEvent*) {
-    const QImage face = SharpestFace(g_.tilesetImagePath, cell_, size(), devicePixelRatioF());
+    const double ratio = devicePixelRatioF();
+    const QImage face =
+        SharpestFace(g_.tilesetImagePath, cell_, size(), ratio, UsesDoubleDensity(ratio, g_.boardWidth));
     if (face.isNull()) return;
     QPainter p(this);
     p.setCompositionMode(QPainter::CompositionMode_Source);

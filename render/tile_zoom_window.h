@@ -1,5 +1,6 @@
 // The tile zoom popup: a frameless modal window that shows a tile's face at the size it has in
-// the tile-face picture, centred on the right-click point; each right-click enlarges it by 20
+// the tile-face picture (enlarged as the board is, on a board wider than 1024 pixels), centred on
+// the right-click point; each right-click enlarges it by 20
 // pixels on every side. A left click, leaving it across its edge, or a click elsewhere closes it.
 #pragma once
 
@@ -22,7 +23,10 @@ public:
     // True when g.zoomTile names a used slot whose face has an entry: a right-click on no tile
     // opens nothing.
     static bool HasTarget(const GameState& g, const Tileset& ts);
-    // Where the window opens: the face's size in the picture, centred on the click point.
+    // The popup's size for a face of `face` pixels in the picture: that size, enlarged in the
+    // proportion of a board wider than 1024 pixels to 1024.
+    static QSize ShownSize(const GameState& g, QSize face);
+    // Where the window opens: the face's shown size, centred on the click point.
     static QRect ZoomRectangle(QPoint click, QPoint clientOrigin, int faceWidth, int faceHeight);
     // One right-click: 20 pixels more on every side.
     static QRect Enlarged(const QRect& r) { return r.adjusted(-20, -20, 20, 20); }
@@ -30,8 +34,10 @@ public:
     static QImage StretchedCell(const QImage& picture, const QRect& cell, const QSize& size);
 
     // What a paint shows: the face of `cell` (in the 1 x picture's pixels) at `size` logical pixels,
-    // made at `ratio` device pixels per logical pixel; null when no picture loads.
-    static QImage SharpestFace(const char* tilesetImagePath, const QRect& cell, const QSize& size, double ratio);
+    // made at `ratio` device pixels per logical pixel, from the "@2x" picture when `dense` and it
+    // loads; null when no picture loads.
+    static QImage SharpestFace(const char* tilesetImagePath, const QRect& cell, const QSize& size, double ratio,
+                               bool dense);
 
     QRect ZoomRect() const { return zoomRect_; }
 

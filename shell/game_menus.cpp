@@ -9,6 +9,7 @@
 #include "shell/game_window.h"
 #include "shell/language.h"
 #include "shell/shell_texts.h"
+#include "shell/window_geometry.h"
 
 namespace tarnwick {
 
@@ -96,6 +97,9 @@ void GameMenus::Build() {
     AddCommand(optionsMenu_, MenuText::tr("Tiles &Height"), cmd::TileHeight);
     AddCommand(optionsMenu_, MenuText::tr("Shado&w color"), cmd::ShadowColor);
     AddCommand(optionsMenu_, MenuText::tr("&Clear all scores"), cmd::ClearScores);
+    window_.Geometry().SetFullScreenItem(AddItem(optionsMenu_, MenuText::tr("Full Screen"),
+                                                 [w = &window_] { w->Geometry().ToggleFullScreen(); },
+                                                 QKeySequence(Qt::Key_F11), true));
 
     AddCommand(nullptr, MenuText::tr("&Undo"), cmd::Undo);
     AddCommand(nullptr, MenuText::tr("Hall of &Fame"), cmd::HallOfFame);

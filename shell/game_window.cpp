@@ -129,8 +129,14 @@ void GameBoard::resizeEvent(QResizeEvent* e) {
     window_->OnSize(e->size().width(), e->size().height());
 }
 
+QPoint GameBoard::OnBoard(const QMouseEvent* e) const {
+    // The board lies at its corner in the client area; the rules see the board's own pixels.
+    const GameState& g = window_->State();
+    return e->position().toPoint() - QPoint(g.boardLeft, g.boardTop);
+}
+
 void GameBoard::mousePressEvent(QMouseEvent* e) {
-    const QPoint p = e->position().toPoint();
+    const QPoint p = OnBoard(e);
     if (e->button() == Qt::LeftButton)
         window_->OnLeftDown(p.x(), p.y());
     else if (e->button() == Qt::RightButton)
@@ -142,7 +148,7 @@ void GameBoard::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void GameBoard::mouseMoveEvent(QMouseEvent* e) {
-    const QPoint p = e->position().toPoint();
+    const QPoint p = OnBoard(e);
     window_->OnMouseMove(p.x(), p.y());
 }
 
@@ -160,7 +166,7 @@ GameWindow::GameWindow(GameState& g, QWidget* parent) : QMainWindow(parent), g_(
     progress_->setRange(0, 100);
     progress_->setTextVisible(false);
     progress_->hide();
-    geometry_ = std::make_unique<WindowGeometry>(*this, g_, *this);
+    geometry_ = new WindowGeometry(*this, *board_, g_, *this, prefs_);
     menus_ = new GameMenus(*this);
     menus_->Build();
 }
@@ -220,9 +226,10 @@ bool GameWindow::StartUp() {
     }
     if (g_.backgroundPath[0] == '\0' && lists_.backgrounds.Count() > 0)
         CopyPath(g_.backgroundPath, lists_.backgrounds.files[0].c_str());
-    // On a scaled screen the large "@2x" background and face pictures decode on another core
-    // while the window is made and shown.
-    board_->Painter().DecodeAhead(g_.backgroundPath, g_.tilesetImagePath, board_->devicePixelRatioF());
+    // Where the board will be wider than 1024 device pixels the large "@2x" background and face
+    // pictures decode on another core while the window is made and shown.
+    board_->Painter().DecodeAhead(g_.backgroundPath, g_.tilesetImagePath, board_->devicePixelRatioF(),
+                                  geometry_->ExpectedBoardWidth());
 
     const QByteArray cwd = QDir::currentPath().toLocal8Bit().left(512);
     std::snprintf(g_.startDirectory, sizeof g_.startDirectory, "%s", cwd.constData());
@@ -249,6 +256,7 @@ int GameWindow::Run() {
 
 void GameWindow::EndRun(int result) {
     if (result_ != -2) return;
+    if (result != -1 && isVisible()) geometry_->Remember();
     result_ = result;
     if (loop_) loop_->exit(result);
     hide();
@@ -495,7 +503,7 @@ void GameWindow::ShowDealProgress() {
     progress_->setRange(0, 100);
     progress_->setValue(0);
     progressStep_ = 2;
-    progress_->setGeometry((g_.boardWidth - 300) / 2, (g_.boardHeight - 30) / 2, 300, 30);
+    progress_->setGeometry(g_.boardLeft + (g_.boardWidth - 300) / 2, g_.boardTop + (g_.boardHeight - 30) / 2, 300, 30);
     progress_->show();
     Repaint();
     progress_->show();

@@ -49,6 +49,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
+    QPoint OnBoard(const QMouseEvent* e) const;
+
     GameWindow* window_;
     bool painting_ = false;
 };
@@ -73,7 +75,7 @@ public:
     void RunAsCommand(const std::function<void()>& handler);
     // Timer 1.
     void OnTick();
-    // Client-area size change.
+    // Client-area size change: the board is placed in the client area (window_geometry.h).
     void OnSize(int w, int h);
 
     GameState& State() { return g_; }
@@ -83,6 +85,7 @@ public:
     Tileset& CurrentTileset() { return tileset_; }
     QAction* Action(int id) const;
     GameMenus& Menus() const { return *menus_; }
+    WindowGeometry& Geometry() const { return *geometry_; }
     GameBoard* Board() const { return board_; }
     QProgressBar* DealProgress() const { return progress_; }
     // The result the window's run ended with; -2 while it has not ended.
@@ -135,7 +138,7 @@ private:
     GameBoard* board_ = nullptr;
     QProgressBar* progress_ = nullptr;
     GameMenus* menus_ = nullptr;
-    std::unique_ptr<WindowGeometry> geometry_;
+    WindowGeometry* geometry_ = nullptr;
     int timerId_ = 0;
     int progressStep_ = 2;
     int result_ = -2;

@@ -1,76 +1,145 @@
-// The main window's size and state.
+// The main window's size and state, and the board rectangle in its client area.
 #include "shell/window_geometry.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
+
+#include <algorithm>
+#include <cmath>
+
+#include "shell/preferences.h"
 
 namespace tarnwick {
 
 namespace {
 
-bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+constexpr const char* KeyMaximized = "maximized";
+constexpr const char* KeyFullScreen = "fullScreen";
+constexpr const char* KeyWidth = "width";
+constexpr const char* KeyHeight = "height";
+// Bounds of a remembered size: anything else in the file is ignored.
+constexpr int LargestRememberedSize = 16384;
 
 }  // namespace
 
-WindowGeometry::WindowGeometry(QMainWindow& window, GameState& g, GameHost& host)
-    : window_(window), g_(g), host_(host) {}
+QRect BoardRectangle(QSize client, double ratio) {
+    if (!(ratio >= 1.0 && ratio <= 8.0)) ratio = 1.0;
+    // In steps of 4 by 3 pixels: the most that fit, and the most the pictures serve at this ratio.
+    const int fits = std::min(client.width() / 4, client.height() / 3);
+    const int served = static_cast<int>(std::floor(LargestBoardWidth / 4 / ratio));
+    const int k = std::max(1, std::min(fits, served));
+    const QSize board(4 * k, 3 * k);
+    return QRect(QPoint((client.width() - board.width()) / 2, (client.height() - board.height()) / 2), board);
+}
+
+WindowGeometry::WindowGeometry(QMainWindow& window, QWidget& client, GameState& g, GameHost& host,
+                               Preferences& prefs)
+    : QObject(&window), window_(window), client_(client), g_(g), host_(host), prefs_(prefs) {
+    client_.setMinimumSize(SmallestClientWidth, SmallestClientHeight);
+    window_.installEventFilter(this);
+}
 
 void WindowGeometry::Open() {
-    // Without a window manager a maximize request does nothing, so the window asks for the
-    // screen's whole work area itself first.
-    if (QScreen* screen = QGuiApplication::primaryScreen()) window_.setGeometry(screen->availableGeometry());
-    // A Wayland compositor holds a maximized window to the size it configured: a buffer of the
-    // design size drawn while maximized is a protocol error that ends the connection. There the
-    // window opens unmaximized at the work area's size, so the size rule can shrink it as it must.
-    if (OnWayland())
-        window_.show();
-    else
-        window_.showMaximized();
+    const bool fullScreen = prefs_.Flag(WindowGroup, KeyFullScreen, false);
+    const bool maximized = prefs_.Flag(WindowGroup, KeyMaximized, true);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect work = screen ? screen->availableGeometry() : QRect(0, 0, DesignWidth, DesignHeight);
+    if (maximized) {
+        // Without a window manager a maximize request does nothing, so the window asks for the
+        // screen's whole work area itself first.
+        window_.setGeometry(work);
+    } else {
+        const int w = prefs_.Number(WindowGroup, KeyWidth, DesignWidth, SmallestClientWidth, LargestRememberedSize);
+        const int h = prefs_.Number(WindowGroup, KeyHeight, DesignHeight, SmallestClientHeight, LargestRememberedSize);
+        window_.resize(std::min(w, std::max(work.width(), SmallestClientWidth)),
+                       std::min(h, std::max(work.height(), SmallestClientHeight)));
+    }
+    // A Wayland compositor sizes a maximized or full-screen window itself; the window takes the
+    // size it is configured with, whatever it is (the board is placed inside it).
+    if (fullScreen)
+        window_.setWindowState(window_.windowState() | Qt::WindowFullScreen | (maximized ? Qt::WindowMaximized : Qt::WindowNoState));
+    else if (maximized)
+        window_.setWindowState(window_.windowState() | Qt::WindowMaximized);
+    window_.show();
+    // A window moved to a screen of another density shows another board size there.
+    if (QWindow* handle = window_.windowHandle())
+        connect(handle, &QWindow::screenChanged, this, [this] { Place(); });
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+int WindowGeometry::ExpectedBoardWidth() const {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return DesignWidth;
+    QSize client;
+    if (prefs_.Flag(WindowGroup, KeyFullScreen, false))
+        client = screen->geometry().size();
+    else if (prefs_.Flag(WindowGroup, KeyMaximized, true))
+        client = screen->availableGeometry().size();
+    else
+        client = QSize(prefs_.Number(WindowGroup, KeyWidth, DesignWidth, SmallestClientWidth, LargestRememberedSize),
+                       prefs_.Number(WindowGroup, KeyHeight, DesignHeight, SmallestClientHeight, LargestRememberedSize));
+    client.rheight() -= window_.menuBar()->sizeHint().height();
+    return BoardRectangle(client, screen->devicePixelRatio()).width();
+}
+
 void WindowGeometry::OnClientSize(int w, int h) {
-    g_.boardWidth = w;
-    g_.boardHeight = h;
+    const QRect board = BoardRectangle(QSize(w, h), client_.devicePixelRatioF());
+    g_.clientWidth = w;
+    g_.clientHeight = h;
+    g_.boardLeft = board.x();
+    g_.boardTop = board.y();
+    g_.boardWidth = board.width();
+    g_.boardHeight = board.height();
+    // A minimized window draws nothing.
     if (w < 100 || h < 100) return;
-    const bool tooLarge = w > DesignWidth || h > DesignHeight;
     if (g_.firstSize == 1) {
+        // The first paint sets the painter up at this size anyway.
         g_.firstSize = 0;
         g_.boardImageStale = 0;
-        if (tooLarge) {
-            g_.boardImageStale = 1;
-            SnapToDesignSize();
-            host_.Repaint();
-        }
         return;
     }
+    // The rectangles follow the new size when the painter reloads the layout; faces, presence,
+    // marks, clock and score stay as they are.
     g_.boardImageStale = 1;
-    if (!tooLarge)
-        host_.Repaint();
-    else
-        SnapToDesignSize();
+    host_.Repaint();
 }
 
-void WindowGeometry::SnapToDesignSize() {
-    // A window cannot be resized from inside its own first resize (during show); the move
-    // runs as soon as the handler has returned, before anything else is dealt or drawn.
-    if (snapPending_) return;
-    snapPending_ = true;
-    QMetaObject::invokeMethod(&window_, [this] {
-        snapPending_ = false;
-        SnapNow();
-    }, Qt::QueuedConnection);
+void WindowGeometry::Place() { OnClientSize(client_.width(), client_.height()); }
+
+void WindowGeometry::ToggleFullScreen() { window_.setWindowState(window_.windowState() ^ Qt::WindowFullScreen); }
+
+void WindowGeometry::SetFullScreenItem(QAction* item) {
+    fullScreenItem_ = item;
+    if (item) item->setChecked(window_.windowState().testFlag(Qt::WindowFullScreen));
 }
 
-void WindowGeometry::SnapNow() {
-    // Outer size 1024 by 768 at the top-left corner of the screen, frame included.
-    window_.setWindowState(window_.windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-    const QSize frame = window_.frameGeometry().size() - window_.geometry().size();
-    // A Wayland client cannot place its own window: the size rule holds, the compositor places it.
-    if (!OnWayland()) window_.move(0, 0);
-    window_.resize(DesignWidth - frame.width(), DesignHeight - frame.height());
+bool WindowGeometry::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_ && event->type() == QEvent::WindowStateChange && fullScreenItem_)
+        fullScreenItem_->setChecked(window_.windowState().testFlag(Qt::WindowFullScreen));
+    return false;
+}
+
+void WindowGeometry::Remember() {
+    const Qt::WindowStates state = window_.windowState();
+    const bool fullScreen = state.testFlag(Qt::WindowFullScreen);
+    const bool maximized = state.testFlag(Qt::WindowMaximized);
+    // The size of the window when it is neither maximized nor full screen.
+    const QSize normal = fullScreen || maximized ? window_.normalGeometry().size() : window_.size();
+    // Only what changed is written: every change rewrites the whole file.
+    if (prefs_.Flag(WindowGroup, KeyFullScreen, !fullScreen) != fullScreen) prefs_.SetFlag(WindowGroup, KeyFullScreen, fullScreen);
+    if (prefs_.Flag(WindowGroup, KeyMaximized, !maximized) != maximized) prefs_.SetFlag(WindowGroup, KeyMaximized, maximized);
+    if (normal.isValid() && normal.width() >= SmallestClientWidth && normal.height() >= SmallestClientHeight) {
+        if (prefs_.Number(WindowGroup, KeyWidth, -1, 0, LargestRememberedSize) != normal.width())
+            prefs_.SetNumber(WindowGroup, KeyWidth, normal.width());
+        if (prefs_.Number(WindowGroup, KeyHeight, -1, 0, LargestRememberedSize) != normal.height())
+            prefs_.SetNumber(WindowGroup, KeyHeight, normal.height());
+    }
 }
 
 }  // namespace tarnwick

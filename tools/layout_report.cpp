@@ -6,10 +6,11 @@
 // deals the exact solver finds clearable (deals it could not decide within its budget are counted
 // apart) and the share whose recorded take-down is legal at every step; and the game's own new
 // game (the deal with its check): the share of games that needed a new order or a new deal, the
-// median and the most starts, the solver's time per game (median and most), and the share of new
+// share the check decided (no board of it left open by the budget) and why games were dealt again
+// (a board proven dead, or one the budget left open), the median and the most starts, the solver's time per game (median and most), and the share of new
 // games that their stored order (the one demo and training replay) clears with the play rule.
 // Usage: layout_report [--new-games-only | --floors] [--deep N] [--only FILE]... DATA_FOLDER
-// [DEALS_PER_LEVEL] [BOARD_WIDTH...] (widths 1024 and 640 by default). With --new-games-only it
+// [DEALS_PER_LEVEL] [BOARD_WIDTH...] (widths 1024, 640, 1600 and 2048 by default). With --new-games-only it
 // measures only the recorded order and the game's new game (the players and the literal-deal solver
 // take most of the time on large boards) and prints a shorter table. With --floors it prints only
 // what a layout must meet: the starts, the share of deals placed within four starts, and the share
@@ -51,6 +52,7 @@ struct Figures {
     int randomClears = 0, carefulClears = 0;
     int clearable = 0, undecided = 0, dead = 0, secondPass = 0, recordedLegal = 0;
     int newGames = 0, newOrder = 0, newDeal = 0, newGameFailed = 0, newGameLegal = 0;
+    int newDealDead = 0, newDealBudget = 0, undecidedGames = 0;
     std::vector<int> newGameStarts;
     std::vector<double> solverMs;
 };
@@ -91,10 +93,15 @@ void CountNewGame(GameState& g, GameHost& host, const Tileset& ts, Figures& f) {
     ++f.newGames;
     if (!ok) {
         ++f.newGameFailed;
+        if (tally.overBudget > 0) ++f.undecidedGames;
         return;
     }
     if (tally.refused > 0) ++f.newDeal;
     else if (tally.reordered > 0) ++f.newOrder;
+    // Why it was dealt again: a board proven dead, or one the budget left open (a game can see both).
+    if (tally.refused > tally.overBudget) ++f.newDealDead;
+    if (tally.overBudget > 0) ++f.newDealBudget;
+    if (tally.overBudget > 0) ++f.undecidedGames;
     f.newGameStarts.push_back(stats.starts);
     f.solverMs.push_back(ms);
     // The order demo and training replay, checked with the play rule step by step.
@@ -179,7 +186,7 @@ int main(int argc, char** argv) {
     const int dealsPerLevel = args.size() > 1 ? std::atoi(args[1].c_str()) : 100;
     std::vector<int> widths;
     for (size_t k = 2; k < args.size(); ++k) widths.push_back(std::atoi(args[k].c_str()));
-    if (widths.empty()) widths = {1024, 640};
+    if (widths.empty()) widths = {1024, 640, 1600, 2048};
     std::vector<std::filesystem::path> layouts, tilesets;
     for (const auto& e : std::filesystem::directory_iterator(folder)) {
         const bool wanted = only.empty() || std::find(only.begin(), only.end(), e.path().filename().string()) != only.end();
@@ -197,8 +204,8 @@ int main(int argc, char** argv) {
         std::printf("| layout | tiles | layers | width | level | seconds | median starts | 95 %% starts | most starts | within 4 starts | clearable | proven dead | undecided | second pass |\n");
         std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     } else if (newGamesOnly) {
-        std::printf("| layout | tiles | width | level | deals | recorded order legal | new game: new order | new deal | cleared by its stored order | failed | median starts | most starts | check ms median | check ms most |\n");
-        std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+        std::printf("| layout | tiles | width | level | deals | recorded order legal | new game: new order | new deal | decided | dealt again: dead | dealt again: budget | cleared by its stored order | failed | median starts | most starts | check ms median | check ms most |\n");
+        std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     } else {
         std::printf("| layout | tiles | layers | width | level | seconds | first start | median starts | 95 %% starts | most starts | within 4 starts | shared side | random player clears | careful player clears | clearable | recorded order legal | new game: new order | new deal | median starts | most starts | check ms median | check ms most | new games cleared by their stored order |\n");
         std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
@@ -253,10 +260,11 @@ int main(int argc, char** argv) {
             const long withinFour = std::count_if(f.starts.begin(), f.starts.end(), [](int s) { return s <= 4; });
             if (newGamesOnly) {
                 const double games100 = f.newGames ? 100.0 / f.newGames : 0.0;
-                std::printf("| %s | %d | %d | %d | %d | %.1f %% | %.1f %% | %.1f %% | %.1f %% | %d | %d | %d | %.2f | %.1f |\n",
+                std::printf("| %s | %d | %d | %d | %d | %.1f %% | %.1f %% | %.1f %% | %.1f %% | %.1f %% | %.1f %% | %.1f %% | %d | %d | %d | %.2f | %.1f |\n",
                             path.filename().c_str(), g->tileTotal, width, level, f.newGames,
                             dealt ? 100.0 * f.recordedLegal / dealt : 0.0, games100 * f.newOrder, games100 * f.newDeal,
-                            games100 * f.newGameLegal, f.newGameFailed, games ? f.newGameStarts[games / 2] : -1,
+                            games100 * (f.newGames - f.undecidedGames), games100 * f.newDealDead,
+                            games100 * f.newDealBudget, games100 * f.newGameLegal, f.newGameFailed, games ? f.newGameStarts[games / 2] : -1,
                             games ? f.newGameStarts.back() : -1, games ? f.solverMs[games / 2] : 0.0,
                             games ? f.solverMs.back() : 0.0);
                 std::fflush(stdout);

@@ -240,6 +240,10 @@
         <translation>&amp;Alle Punkte löschen</translation>
     </message>
     <message>
+        <source>Full Screen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>

@@ -240,6 +240,10 @@
         <translation>&amp;Borrar todas las puntuaciones</translation>
     </message>
     <message>
+        <source>Full Screen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
         <source>&amp;Undo</source>
         <translation>&amp;Deshacer</translation>
     </message>

@@ -240,6 +240,10 @@
         <translation>&amp;Effacer tous les scores</translation>
     </message>
     <message>
+        <source>Full Screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
         <source>&amp;Undo</source>
         <translation>A&amp;nnuler</translation>
     </message>

@@ -240,6 +240,10 @@
         <translation>Cancella &amp;tutti i punteggi</translation>
     </message>
     <message>
+        <source>Full Screen</source>
+        <translation>Schermo intero</translation>
+    </message>
+    <message>
         <source>&amp;Undo</source>
         <translation>&amp;Annulla</translation>
     </message>

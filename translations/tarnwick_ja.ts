@@ -240,6 +240,10 @@
         <translation>スコアをすべて消去(&amp;C)</translation>
     </message>
     <message>
+        <source>Full Screen</source>
+        <translation>全画面表示</translation>
+    </message>
+    <message>
         <source>&amp;Undo</source>
         <translation>元に戻す(&amp;U)</translation>
     </message>

@@ -240,6 +240,10 @@
         <translation>Wyczyść wszystkie w&amp;yniki</translation>
     </message>
     <message>
+        <source>Full Screen</source>
+        <translation>Pełny ekran</translation>
+    </message>
+    <message>
         <source>&amp;Undo</source>
         <translation>&amp;Cofnij</translation>
     </message>

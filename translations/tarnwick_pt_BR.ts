@@ -240,6 +240,10 @@
         <translation>&amp;Limpar todas as pontuações</translation>
     </message>
     <message>
+        <source>Full Screen</source>
+        <translation>Tela cheia</translation>
+    </message>
+    <message>
         <source>&amp;Undo</source>
         <translation>Des&amp;fazer</translation>
     </message>

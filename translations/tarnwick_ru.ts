@@ -240,6 +240,10 @@
         <translation>&amp;Очистить все результаты</translation>
     </message>
     <message>
+        <source>Full Screen</source>
+        <translation>Полноэкранный режим</translation>
+    </message>
+    <message>
         <source>&amp;Undo</source>
         <translation>&amp;Отменить ход</translation>
     </message>

@@ -240,6 +240,10 @@
         <translation>清除所有分数(&amp;C)</translation>
     </message>
     <message>
+        <source>Full Screen</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
         <source>&amp;Undo</source>
         <translation>撤销(&amp;U)</translation>
     </message>

@@ -4,17 +4,18 @@
 //   shell_startup_bench --once       one start from program entry, as the player has it: prints
 //                                    the milliseconds to the first dealt frame and the peak memory
 //   shell_startup_bench --once-silent  the same with the sound switched off (no "newgame.wav" wait)
-//   shell_startup_bench --compare-ratios [N]  N silent starts (default 7) each at device pixel
-//                                    ratio 1 and 2 (QT_SCALE_FACTOR), taken in turn in one run, each
-//                                    a program started afresh on an off-screen screen of 1280 x 1024
-//                                    logical pixels (so the board is 1024 x 768 logical pixels at
-//                                    both ratios, 4 x the device pixels at 2): prints the medians of
-//                                    the wall time from the program's launch (as the player starts
-//                                    the game: loading the libraries, the application, the window)
-//                                    and from window creation, and of the process's CPU time (all
-//                                    threads) from window creation, to the first dealt frame, with
-//                                    ratio 2 over 1. Each start gets its own fresh copy of the data,
-//                                    made before it is launched.
+//   shell_startup_bench --compare-ratios [N]  N silent starts (default 7) on each of three
+//                                    off-screen screens, taken in turn in one run, each a program
+//                                    started afresh: 1024 x 800 logical pixels at ratio 1 (the
+//                                    maximized window's board is about 1000 x 750), the same at device
+//                                    pixel ratio 2 (QT_SCALE_FACTOR; the same board, 4 x the device
+//                                    pixels), and 2560 x 1440 at ratio 1 (a board of about 1870 wide).
+//                                    Prints the medians of the wall time from the program's launch
+//                                    (as the player starts the game: loading the libraries, the
+//                                    application, the window) and from window creation, and of the
+//                                    process's CPU time (all threads) from window creation, to the
+//                                    first dealt frame, each over the first screen's. Each start
+//                                    gets its own fresh copy of the data, made before it is launched.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -103,14 +104,19 @@ double Median(std::vector<double> v) {
     return v.empty() ? 0 : v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
-// An off-screen screen of 1280 x 1024 logical pixels at `ratio` device pixels per logical pixel,
-// as a configuration file for Qt's off-screen platform. Without it that platform's screen is
-// 800 x 600 device pixels, so a scaled start would compose a smaller board, not a denser one.
-std::string ScreenConfig(int ratio) {
-    const fs::path file = fs::temp_directory_path() /
-                          ("tarnwick_screen_" + std::to_string(::getpid()) + "_" + std::to_string(ratio) + ".json");
-    std::ofstream(file) << "{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": " << 1280 * ratio
-                        << ", \"height\": " << 1024 * ratio << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96}]}\n";
+// One screen a start is measured on: its size in logical pixels and its device pixel ratio.
+struct Screen {
+    int width, height, ratio;
+    int boardWidth;  // the board the maximized window shows there
+};
+
+// An off-screen screen as a configuration file for Qt's off-screen platform. Without it that
+// platform's screen is 800 x 600 device pixels.
+std::string ScreenConfig(const Screen& s) {
+    const fs::path file = fs::temp_directory_path() / ("tarnwick_screen_" + std::to_string(::getpid()) + "_" +
+                                                       std::to_string(s.width) + "_" + std::to_string(s.ratio) + ".json");
+    std::ofstream(file) << "{\"screens\": [{\"name\": \"screen\", \"x\": 0, \"y\": 0, \"width\": " << s.width * s.ratio
+                        << ", \"height\": " << s.height * s.ratio << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96}]}\n";
     return file.string();
 }
 
@@ -163,43 +169,47 @@ bool LaunchOnce(const char* self, const std::string& config, int ratio, const fs
     return true;
 }
 
-// Launches this program with --once-silent at each ratio in turn and compares the medians of the
+// Launches this program with --once-silent on each screen in turn and compares the medians of the
 // wall time from the launch and from window creation, and of the CPU time from window creation,
 // to the first dealt frame.
 int CompareRatios(const char* self, int runs) {
-    std::vector<double> launch[2], wall[2], cpu[2];
-    // The logical board size: the window snapped to the design size at every start (its frame, in
-    // logical pixels, may differ by a pixel or two between the ratios).
-    int board[2] = {0, 0};
-    const std::string config[2] = {ScreenConfig(1), ScreenConfig(2)};
+    constexpr int Screens = 3;
+    // The board each screen shows is taken from its first start and held for the others.
+    Screen screens[Screens] = {{1024, 800, 1, 0}, {1024, 800, 2, 0}, {2560, 1440, 1, 0}};
+    std::vector<double> launch[Screens], wall[Screens], cpu[Screens];
+    std::string config[Screens];
+    for (int s = 0; s < Screens; ++s) config[s] = ScreenConfig(screens[s]);
     int rc = 0;
     for (int i = 0; i < runs && rc == 0; ++i) {
-        for (int r = 0; r < 2 && rc == 0; ++r) {
+        for (int s = 0; s < Screens && rc == 0; ++s) {
             const fs::path dir = StageData(std::to_string(::getpid()) + "_run");
             StartFigures f;
             std::string line;
-            const bool ok = LaunchOnce(self, config[r], r + 1, dir, f, line);
+            const bool ok = LaunchOnce(self, config[s], screens[s].ratio, dir, f, line);
             fs::remove_all(dir);
-            if (!ok || f.ratio != (r ? 2.0 : 1.0) || f.boardWidth < 1000 ||
-                (board[0] > 0 && (std::abs(f.boardWidth - board[0]) > 4 || std::abs(f.boardHeight - board[1]) > 4))) {
-                std::fprintf(stderr, "start at ratio %d failed or composed another board: %s\n", r + 1, line.c_str());
+            if (!ok || f.ratio != screens[s].ratio || (screens[s].boardWidth > 0 && f.boardWidth != screens[s].boardWidth)) {
+                std::fprintf(stderr, "start on screen %d failed or composed another board: %s\n", s + 1, line.c_str());
                 rc = 1;
                 break;
             }
-            board[0] = f.boardWidth;
-            board[1] = f.boardHeight;
-            launch[r].push_back(f.launchMs);
-            wall[r].push_back(f.wallMs);
-            cpu[r].push_back(f.cpuMs);
+            screens[s].boardWidth = f.boardWidth;
+            launch[s].push_back(f.launchMs);
+            wall[s].push_back(f.wallMs);
+            cpu[s].push_back(f.cpuMs);
         }
     }
     for (const std::string& c : config) fs::remove(c);
     if (rc != 0) return rc;
-    const auto line = [runs, &board](const char* what, const std::vector<double>* v) {
-        const double one = Median(v[0]), two = Median(v[1]);
-        std::printf("%s to the first dealt frame, board %d x %d, median of %d starts each: ratio 1 %.1f ms, "
-                    "ratio 2 %.1f ms, ratio 2 / ratio 1 = %.2f\n",
-                    what, board[0], board[1], runs, one, two, one > 0 ? two / one : 0.0);
+    const auto line = [&](const char* what, const std::vector<double>* v) {
+        const double base = Median(v[0]);
+        std::printf("%s to the first dealt frame, median of %d starts each:", what, runs);
+        for (int s = 0; s < Screens; ++s) {
+            const double m = Median(v[s]);
+            std::printf(" %dx%d ratio %d (board %d wide) %.1f ms", screens[s].width, screens[s].height, screens[s].ratio,
+                        screens[s].boardWidth, m);
+            if (s > 0) std::printf(" = %.2f x", base > 0 ? m / base : 0.0);
+            std::printf(s + 1 < Screens ? ";" : "\n");
+        }
     };
     line("launch (wall)", launch);
     line("window creation (wall)", wall);

@@ -12,10 +12,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <iterator>
 
 #include "file_read.h"
 #include "install_actions.h"
 #include "registry_store.h"
+#include "setup_language.h"
 #include "setup_strings.h"
 
 namespace pakrun {
@@ -183,21 +185,32 @@ UninstallResult UndoInstallation(const QString& logPath, RegistryStore& registry
     return result;
 }
 
-QString FinalMessage(const QString& product, const QString& logPath, const UninstallResult& result)
+UninstallTexts LoadUninstallTexts(const QString& dir, const QStringList& wanted)
 {
-    if (result.logUnreadable) {
-        return QStringLiteral("The uninstall log \"%1\" cannot be read: it is not a plain file, or it is far too long. "
-                              "Nothing was removed.")
-            .arg(logPath);
-    }
+    UninstallTexts texts;
+    const QString language = ChooseSetupLanguage(wanted, SetupLanguagesIn(dir));
+    SetupStrings s;
+    if (language.isEmpty() || !ReadSetupStrings(dir + QLatin1Char('/') + StringsFileFor(language), s)) return texts;
+    QString* fields[] = {&texts.caption, &texts.someProgram, &texts.noLog, &texts.question, &texts.questionDetail,
+                         &texts.unreadable, &texts.removed, &texts.removedButKept, &texts.folderLeft};
+    // All of them or none, so that a file without them never mixes two languages.
+    for (int n = 0; n < static_cast<int>(std::size(fields)); ++n)
+        if (!s.Has(kUninstallFirstEntry + n) || s.At(kUninstallFirstEntry + n) == QLatin1String("-")) return texts;
+    for (int n = 0; n < static_cast<int>(std::size(fields)); ++n) *fields[n] = s.At(kUninstallFirstEntry + n);
+    return texts;
+}
+
+QString FinalMessage(const QString& product, const QString& logPath, const UninstallResult& result,
+                     const UninstallTexts& texts)
+{
+    if (result.logUnreadable) return QString(texts.unreadable).replace(QLatin1String("%1"), logPath);
     QString text = result.kept.isEmpty()
-                       ? QStringLiteral("%1 was removed.").arg(product)
-                       : QStringLiteral("%1 was removed, but these files could not be deleted:\n%2")
-                             .arg(product, result.kept.join(QLatin1Char('\n')));
+                       ? QString(texts.removed).replace(QLatin1String("%1"), product)
+                       : QString(texts.removedButKept).replace(QLatin1String("%1"), product) + QLatin1Char('\n') +
+                             result.kept.join(QLatin1Char('\n'));
     if (!result.leftFolder.isEmpty()) {
-        text += QStringLiteral("\n\nThe folder \"%1\" was left in place because it still holds your own files "
-                               "(scores, settings, saved games, and files changed since the installation):\n%2")
-                    .arg(result.leftFolder, result.leftFiles.join(QLatin1Char('\n')));
+        text += QStringLiteral("\n\n") + QString(texts.folderLeft).replace(QLatin1String("%1"), result.leftFolder) +
+                QLatin1Char('\n') + result.leftFiles.join(QLatin1Char('\n'));
     }
     return text;
 }

@@ -44,9 +44,34 @@ bool IsPlayerFileName(const QString& name);
 UninstallResult UndoInstallation(const QString& logPath, RegistryStore& registry, const QString& applicationsFolder,
                                  const QString& desktopFolder);
 
+// The uninstaller's texts ("%1", "%2" filled in where it shows them). The strings file of another
+// language carries them as entries 59 to 67; without them the English below is used.
+struct UninstallTexts {
+    QString caption = QStringLiteral("Uninstall %1");
+    QString someProgram = QStringLiteral("the program");
+    QString noLog = QStringLiteral("There is no \"uninst.log\" beside this program, so there is nothing to remove.");
+    QString question = QStringLiteral("Remove %1 from this computer?");
+    QString questionDetail = QStringLiteral(
+        "The files it was installed with and its shortcuts are deleted; your scores, settings, saved games and files "
+        "changed since the installation stay.");
+    QString unreadable = QStringLiteral(
+        "The uninstall log \"%1\" cannot be read: it is not a plain file, or it is far too long. Nothing was removed.");
+    QString removed = QStringLiteral("%1 was removed.");
+    QString removedButKept = QStringLiteral("%1 was removed, but these files could not be deleted:");
+    QString folderLeft = QStringLiteral(
+        "The folder \"%1\" was left in place because it still holds your own files (scores, settings, saved games, "
+        "and files changed since the installation):");
+};
+inline constexpr int kUninstallFirstEntry = 59;
+
+// The texts in the first of the desktop's languages `wanted` with a complete strings file in `dir`
+// ("uninstall2_<language>.log", as the installer chooses it), else the English ones.
+UninstallTexts LoadUninstallTexts(const QString& dir, const QStringList& wanted);
+
 // What the uninstaller tells the player at the end: what was removed, what could not be, and
 // which folder was left and why.
-QString FinalMessage(const QString& product, const QString& logPath, const UninstallResult& result);
+QString FinalMessage(const QString& product, const QString& logPath, const UninstallResult& result,
+                     const UninstallTexts& texts = {});
 
 // The product's name: the uninstall entry's display name, or the name the strings file beside the log
 // gives, or an empty text.

@@ -292,6 +292,50 @@ TEST(SolverTest, DeadPositionsAreKeyedByWhatWasRuledOut) {
     EXPECT_GT(dead, 0);
 }
 
+// Under a bounded budget a quick repair of whole matchings runs before the exact search. On dealt
+// boards with faces in fours (cleared by the repair or left to the search) and with faces shuffled
+// (often dead), the game's budget must still give the exhaustive search's verdict, and every
+// order it gives must replay with the play rule.
+TEST(SolverTest, RepairedMatchingsKeepTheVerdictsUnderTheGameBudget) {
+#ifdef TARNWICK_LIGHT_TESTS
+    const int boards = 300;
+#else
+    const int boards = 800;
+#endif
+    const Tileset ts = testing::MakeTileset(20);
+    std::mt19937 rng(23);
+    int clearable = 0, dead = 0;
+    for (int n = 0; n < boards; ++n) {
+        auto g = testing::EmptyBoard();
+        testing::RandomLayout(*g, rng, 24);
+        if (g->tileTotal < 8 || g->tileTotal % 4 != 0) continue;
+        g->rng.state = rng();
+        testing::MovingClockHost host(rng());
+        if (!Deal(*g, host, ts, g->tileTotal, g->tileTotal / 4, 4, 0, 0, {50, MaxFaceDrawsPerPair})) continue;
+        if (n % 3 == 2) {
+            std::vector<int32_t> faces;
+            for (int32_t t = 0; t < g->tileTotal; ++t) faces.push_back(t / 4);
+            std::shuffle(faces.begin(), faces.end(), rng);
+            size_t k = 0;
+            for (int l = 0; l < g->layerCount; ++l)
+                for (int s = 0; s < g->layerTileCount[l]; ++s) g->tiles[l][s].face = faces[k++];
+        }
+        ResetBoard(*g);
+        SCOPED_TRACE("board " + std::to_string(n));
+        const bool expected = Exhaustive(*g).Clears();
+        (expected ? clearable : dead)++;
+        const SolveResult r = SolveBoard(*g, {}, SolveFrom::AsItStands, RecordedOrder(*g));
+        ASSERT_EQ(r.verdict, expected ? SolveVerdict::Clearable : SolveVerdict::NotClearable);
+        if (expected) {
+            ASSERT_TRUE(ReplayClears(*g, r.order, SolveFrom::AsItStands));
+        }
+    }
+    // Plenty of both verdicts (about a third of the boards pass the filters above).
+    EXPECT_GT(clearable, boards / 8);
+    EXPECT_GT(dead, boards / 80);
+    std::printf("under the game budget: %d clearable, %d dead\n", clearable, dead);
+}
+
 // Small random boards: the geometry of a random layout, faces either from the deal (mostly
 // clearable) or shuffled over the positions in kinds of 2 and 4 copies (often dead).
 TEST(SolverTest, AgreesWithExhaustiveSearchOnSmallBoards) {

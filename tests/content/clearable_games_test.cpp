@@ -1,11 +1,12 @@
-// New games on every bundled layout at every difficulty: each board can be cleared, and demo and
-// training show only pairs a click could take. Also: where the deal builds a board nobody can
+// New games on every bundled layout at every difficulty and on boards 1024, 1600 and 2048 pixels
+// wide: each board can be cleared, and demo and training show only pairs a click could take. Also: where the deal builds a board nobody can
 // clear, the new game deals again from the continued random stream, the same way every time.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "board/commands.h"
 #include "board/deal.h"
@@ -20,10 +21,13 @@ namespace {
 
 using testing::BundledFiles;
 
+// Games per difficulty on the design board, and on each of the larger boards a window can show.
 #ifdef TARNWICK_LIGHT_TESTS
 constexpr int GamesPerLevel = 40;
+constexpr int GamesPerLevelLarger = 15;
 #else
 constexpr int GamesPerLevel = 300;
+constexpr int GamesPerLevelLarger = 100;
 #endif
 
 // A clock that moves on at every look, as a real one does while dealing. While a demo runs, every
@@ -50,10 +54,10 @@ public:
     std::string last;
 };
 
-std::unique_ptr<GameState> FreshGame(int difficulty) {
+std::unique_ptr<GameState> FreshGame(int difficulty, int boardWidth = 1024) {
     auto g = std::make_unique<GameState>();
-    g->boardWidth = 1024;
-    g->boardHeight = 768;
+    g->boardWidth = boardWidth;
+    g->boardHeight = boardWidth * 3 / 4;
     g->layerShift = 0;
     g->layerStep = 0;
     g->difficulty = difficulty;
@@ -94,19 +98,22 @@ bool TrainingStaysLegal(GameState& g, CheckingHost& host) {
     return true;
 }
 
-// One case per bundled layout, so that the runner can spread the sweep over every core.
-class EveryLayout : public ::testing::TestWithParam<std::filesystem::path> {};
+// One case per bundled layout and board width, so that the runner can spread the sweep over
+// every core.
+class EveryLayout : public ::testing::TestWithParam<std::tuple<std::filesystem::path, int>> {};
 
 TEST_P(EveryLayout, EveryNewGameCanBeClearedAndDemoAndTrainingStayLegal) {
     Tileset tileset;
-    const std::filesystem::path& layout = GetParam();
+    const auto& [layout, width] = GetParam();
+    const int games = width == 1024 ? GamesPerLevel : GamesPerLevelLarger;
     for (int level = 1; level <= 3; ++level) {
-        SCOPED_TRACE(layout.filename().string() + " at level " + std::to_string(level));
-        auto g = FreshGame(level);
+        SCOPED_TRACE(layout.filename().string() + " at level " + std::to_string(level) + ", " +
+                     std::to_string(width) + " wide");
+        auto g = FreshGame(level, width);
         CheckingHost host;
         host.g = g.get();
         int replayed = 0;
-        for (int n = 0; n < GamesPerLevel; ++n) {
+        for (int n = 0; n < games; ++n) {
             ASSERT_TRUE(StartNewGame(*g, host, tileset, layout.string())) << host.last;
             ASSERT_EQ(g->solutionStale, 0);
             ASSERT_EQ(g->solutionPairCount * 2, g->tileTotal);
@@ -124,9 +131,13 @@ TEST_P(EveryLayout, EveryNewGameCanBeClearedAndDemoAndTrainingStayLegal) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(ClearableGamesTest, EveryLayout, ::testing::ValuesIn(BundledFiles(".lev")),
-                         [](const ::testing::TestParamInfo<std::filesystem::path>& info) {
-                             return info.param.stem().string();
+// The design board keeps its old test names; the larger boards add their width.
+INSTANTIATE_TEST_SUITE_P(ClearableGamesTest, EveryLayout,
+                         ::testing::Combine(::testing::ValuesIn(BundledFiles(".lev")), ::testing::Values(1024, 1600, 2048)),
+                         [](const ::testing::TestParamInfo<std::tuple<std::filesystem::path, int>>& info) {
+                             const int width = std::get<1>(info.param);
+                             return std::get<0>(info.param).stem().string() +
+                                    (width == 1024 ? std::string() : "_" + std::to_string(width));
                          });
 
 // Where the literal deal builds a board nobody can clear, the new game must deal again and land

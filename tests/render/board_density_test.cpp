@@ -151,12 +151,12 @@ TEST_F(Density, DoubleDensityPictureIsDrawnInsteadOfTheStretchedOne) {
     EXPECT_TRUE(NearRgb(Rgb(sharp.pixel(x + 1, y)), 0xffffff, 12)) << std::hex << sharp.pixel(x + 1, y);
     // The zoom popup enlarges the face from the same sharper picture.
     const QRect cell(ts.entries[18].srcX, ts.entries[18].srcY, testing::CellW, testing::CellH);
-    const QImage zoom = TileZoomWindow::SharpestFace("faces.f1", cell, cell.size(), 2);
+    const QImage zoom = TileZoomWindow::SharpestFace("faces.f1", cell, cell.size(), 2, true);
     ASSERT_EQ(zoom.size(), cell.size() * 2);
     EXPECT_EQ(zoom.devicePixelRatio(), 2.0);
     EXPECT_TRUE(NearRgb(Rgb(zoom.pixel(20, 30)), colour(17) & 0xffffff, 12));
     EXPECT_TRUE(NearRgb(Rgb(zoom.pixel(21, 30)), 0xffffff, 12));
-    EXPECT_TRUE(NearRgb(Rgb(TileZoomWindow::SharpestFace("faces.f1", cell, cell.size(), 1).pixel(21, 30)),
+    EXPECT_TRUE(NearRgb(Rgb(TileZoomWindow::SharpestFace("faces.f1", cell, cell.size(), 1, false).pixel(21, 30)),
                         colour(17) & 0xffffff));
 
     // At ratio 1 the 1 x picture stays the source.

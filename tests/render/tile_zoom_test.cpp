@@ -55,6 +55,27 @@ TEST_F(Zoom, OpensOnTheClickAndGrowsTwentyPixelsEachSide) {
     EXPECT_EQ(zoom.result(), 0);
 }
 
+// On a board inside a larger client area the popup opens on the click through the board's
+// corner, enlarged as the board is beyond 1024 pixels; a board up to 1024 keeps the face's size.
+TEST_F(Zoom, FollowsTheBoardsCornerAndWidth) {
+    struct Case {
+        int boardWidth, left, top;
+        QRect rect;
+    };
+    const Case cases[] = {{1024, 0, 0, {272, 186, 64, 88}},
+                          {800, 0, 0, {272, 186, 64, 88}},
+                          {1024, 120, 40, {392, 226, 64, 88}},
+                          {1536, 200, 0, {456, 164, 96, 132}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.boardWidth);
+        g.boardWidth = c.boardWidth;
+        g.boardHeight = c.boardWidth * 3 / 4;
+        g.boardLeft = c.left;
+        g.boardTop = c.top;
+        EXPECT_EQ(TileZoomWindow(g, ts, &mainWindow).ZoomRect(), c.rect);
+    }
+}
+
 TEST_F(Zoom, LeavingOrClickingElsewhereCloses) {
     for (int way = 0; way < 3; ++way) {
         TileZoomWindow zoom(g, ts, &mainWindow);

@@ -8,6 +8,7 @@
 #include "setup_language.h"
 #include "setup_strings.h"
 #include "tests/support/text_fit.h"
+#include "uninstall/uninstall_core.h"
 #include "wizard.h"
 
 namespace pakrun {
@@ -42,7 +43,7 @@ TEST(SetupLanguage, EveryLanguagesStringsFileIsCompleteAndKeepsTheNamesThatGoInt
         SetupStrings s;
         ASSERT_TRUE(ReadSetupStrings(kSource + "/" + StringsFileFor(language), s)) << file;
         EXPECT_TRUE(SetupStringsComplete(s)) << file;
-        ASSERT_EQ(s.entries.size(), kAboutOkEntry + 1) << file;
+        ASSERT_EQ(s.entries.size(), kUninstallFirstEntry + 9) << file;
         // The product, the program folder and destination, the pictures, the program and the version name
         // files, folders and the uninstall log's lines: the same in every language.
         for (int n : {0, 16, 17, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51})
@@ -53,7 +54,7 @@ TEST(SetupLanguage, EveryLanguagesStringsFileIsCompleteAndKeepsTheNamesThatGoInt
         }
         for (int n : {18, 19, 32, kAboutMenuEntry})
             EXPECT_TRUE(s.At(n).contains('&')) << file << " entry " << n << " lost its accelerator";
-        for (int n = kAboutMenuEntry; n <= kAboutOkEntry; ++n)
+        for (int n = kAboutMenuEntry; n < s.entries.size(); ++n)
             EXPECT_NE(s.At(n), QStringLiteral("-")) << file << " entry " << n;
         EXPECT_FALSE(s.At(3).contains(QChar::ReplacementCharacter)) << file << " is not UTF-8";
     }
@@ -77,6 +78,37 @@ TEST(SetupLanguage, EveryPageFitsItsTextsInEveryLanguage)
             page->hide();
         }
     }
+}
+
+}  // namespace
+}  // namespace pakrun
+
+namespace pakrun {
+namespace {
+
+TEST(SetupLanguage, TheUninstallerSpeaksTheLanguageOfAStringsFileBesideItAndEnglishOtherwise)
+{
+    const UninstallTexts english;
+    const UninstallTexts german = LoadUninstallTexts(kSource, {"de-DE"});
+    EXPECT_EQ(german.caption, QStringLiteral("%1 deinstallieren"));
+    EXPECT_EQ(LoadUninstallTexts(kSource, {"en-GB", "de-DE"}).caption, english.caption);
+    EXPECT_EQ(LoadUninstallTexts(kSource, {"sv-SE"}).removed, english.removed);
+
+    // Every language keeps the placeholder of each text, and the final message reads as in English.
+    for (const QString& language : SetupLanguagesIn(kSource)) {
+        const UninstallTexts t = LoadUninstallTexts(kSource, {language});
+        EXPECT_NE(t.caption, english.caption) << language.toStdString();
+        for (const QString* text : {&t.caption, &t.question, &t.unreadable, &t.removed, &t.removedButKept, &t.folderLeft})
+            EXPECT_EQ(text->count(QStringLiteral("%1")), 1) << language.toStdString() << ": " << text->toStdString();
+    }
+    UninstallResult result;
+    result.kept = QStringList{"a", "b"};
+    result.leftFolder = "/opt/T";
+    result.leftFiles = QStringList{"scores.dat"};
+    EXPECT_EQ(FinalMessage("Tarnwick", "/opt/T/uninst.log", result, german),
+              "Tarnwick wurde entfernt, aber diese Dateien konnten nicht gelöscht werden:\na\nb\n\nDer Ordner „/opt/T“ bleibt "
+              "bestehen, weil er noch Ihre eigenen Dateien enthält (Punkte, Einstellungen, gespeicherte Spiele und seit der "
+              "Installation geänderte Dateien):\nscores.dat");
 }
 
 }  // namespace

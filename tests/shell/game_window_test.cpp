@@ -111,6 +111,7 @@ TEST_F(WindowTest, MenuTextsOrderIdsAndMarks) {
               "  Tiles &Height=32810\n"
               "  Shado&w color=32816\n"
               "  &Clear all scores=32819\n"
+              "  Full Screen=0\n"
               "&Undo=32779\n"
               "Hall of &Fame=32794\n"
               "&Pause=32796\n"
@@ -129,12 +130,14 @@ TEST_F(WindowTest, MenuTextsOrderIdsAndMarks) {
     EXPECT_EQ(g->mainWindow, w.get());
     EXPECT_EQ(g->tilesLeft, 4);
 
-    // The deal's progress bar: hidden between deals, centred 300 by 30, 0 to 100 in steps of 2.
+    // The deal's progress bar: hidden between deals, centred on the board 300 by 30, 0 to 100 in
+    // steps of 2.
     QProgressBar* bar = w->DealProgress();
     EXPECT_FALSE(bar->isVisible());
     w->OnCommand(cmd::ShowProgress);
     EXPECT_TRUE(bar->isVisible());
-    EXPECT_EQ(bar->geometry(), QRect((g->boardWidth - 300) / 2, (g->boardHeight - 30) / 2, 300, 30));
+    EXPECT_EQ(bar->geometry(), QRect(g->boardLeft + (g->boardWidth - 300) / 2,
+                                     g->boardTop + (g->boardHeight - 30) / 2, 300, 30));
     EXPECT_EQ(bar->value(), 0);
     w->OnCommand(cmd::StepProgress);
     EXPECT_EQ(bar->value(), 2);
@@ -385,36 +388,6 @@ TEST_F(WindowTest, HelpPageViewer) {
     EXPECT_EQ(source, (fs::canonical(dir.Path()) / "main.htm").string());
     EXPECT_EQ(text, "Rules of the game");
     EXPECT_EQ(browser, QRect(0, 0, client.width(), client.height() - 20));
-}
-
-TEST_F(WindowTest, SizingClamp) {
-    dir.Standard();
-    ASSERT_TRUE(Start());
-    w->showNormal();
-    w->resize(1400, 1000);
-    QApplication::processEvents();
-    EXPECT_EQ(w->frameGeometry(), QRect(0, 0, 1024, 768));
-    EXPECT_LE(g->boardWidth, 1024);
-    EXPECT_LE(g->boardHeight, 768);
-
-    // Minimized: the size is stored and nothing else happens.
-    g->boardImageStale = 0;
-    w->OnSize(40, 30);
-    EXPECT_EQ(g->boardWidth, 40);
-    EXPECT_EQ(g->boardImageStale, 0);
-}
-
-TEST_F(WindowTest, FirstSizeLargerThanTheBoardMovesTheWindow) {
-    dir.Standard();
-    ASSERT_TRUE(Start());
-    w->showNormal();
-    QApplication::processEvents();
-    g->firstSize = 1;
-    w->move(200, 100);
-    w->OnSize(1600, 1200);
-    QApplication::processEvents();
-    EXPECT_EQ(g->firstSize, 0);
-    EXPECT_EQ(w->frameGeometry(), QRect(0, 0, 1024, 768));
 }
 
 // The window takes Enter, Return and Escape itself, so they go no further: only Escape during a

@@ -23,6 +23,7 @@
 
 #include "render/tile_zoom_window.h"
 #include "shell/game_window.h"
+#include "shell/window_geometry.h"
 #include "shell/shell_texts.h"
 #include "tests/shell/fixture.h"
 #include "tests/shell/modal_watcher.h"
@@ -154,7 +155,9 @@ TEST_F(WaylandWindow, ModalBoxIsMappedAndAnsweredByAClick) {
 // A right click on a tile opens the zoom popup centred on the pointer: the popup's surface is
 // mapped and the compositor's placement matches the rectangle the game asked for.
 TEST_F(WaylandWindow, ZoomPopupOpensCentredOnThePointer) {
-    const QPoint click(120, 330);  // on the first tile: x 100..148, y 300..366
+    // On the first tile, through the board's corner in the client area.
+    const TileSlot& tile = g->tiles[0][0];
+    const QPoint click(g->boardLeft + tile.x + tile.width / 3, g->boardTop + tile.y + tile.height / 2);
     bool mapped = false;
     QRect asked, placed;
     QPoint pointer;
@@ -168,11 +171,42 @@ TEST_F(WaylandWindow, ZoomPopupOpensCentredOnThePointer) {
     QTest::mouseClick(w->windowHandle(), Qt::RightButton, {}, InWindow(click));
     ASSERT_TRUE(look.done);
     EXPECT_TRUE(mapped);
-    EXPECT_EQ(asked.size(), QSize(64, 88));  // the face's size in the picture
+    EXPECT_EQ(asked.size(), TileZoomWindow::ShownSize(*g, QSize(64, 88)));  // the face's size in the picture
     EXPECT_EQ(placed, asked);
     EXPECT_NEAR(placed.center().x(), pointer.x(), 1);
     EXPECT_NEAR(placed.center().y(), pointer.y(), 1);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);  // the left click closed it
+}
+
+// The compositor sizes the maximized and the full-screen window itself: the game takes that size,
+// places its board in it and stays connected (a buffer of another size would be a protocol error
+// that ends the connection).
+TEST_F(WaylandWindow, TakesTheSizeTheCompositorGives) {
+    const auto placedInClient = [&] {
+        const QSize client = w->Board()->size();
+        EXPECT_EQ(QSize(g->clientWidth, g->clientHeight), client);
+        EXPECT_TRUE(QRect(QPoint(0, 0), client).contains(QRect(g->boardLeft, g->boardTop, g->boardWidth, g->boardHeight)));
+        EXPECT_EQ(g->boardWidth * 3, g->boardHeight * 4);
+        // The largest that fits, or as large as the pictures serve.
+        EXPECT_TRUE(g->boardWidth + 4 > client.width() || g->boardHeight + 3 > client.height() ||
+                    (g->boardWidth + 4) * w->devicePixelRatioF() > 2048);
+    };
+    EXPECT_TRUE(w->isMaximized());
+    placedInClient();
+    const QSize maximized = w->size();
+    w->Geometry().ToggleFullScreen();
+    QTRY_VERIFY_WITH_TIMEOUT(w->isFullScreen() && w->size() != maximized, 5000);
+    QTest::qWait(200);
+    EXPECT_TRUE(w->windowHandle()->isExposed());
+    placedInClient();
+    w->Geometry().ToggleFullScreen();
+    QTRY_VERIFY_WITH_TIMEOUT(!w->isFullScreen() && w->size() == maximized, 5000);
+    placedInClient();
+    // Still connected: a repaint goes through and the window stays exposed.
+    w->Repaint();
+    QTest::qWait(100);
+    EXPECT_TRUE(w->windowHandle()->isExposed());
+    EXPECT_EQ(w->Board()->LastPaint(), PaintResult::Board);
 }
 
 // During the demo a left click on the board that arrives through the platform is taken as the

@@ -1,0 +1,67 @@
+// The lost-board warning's and the safe hints' decisions, made with the exact solver.
+#include "board/board_outlook.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "board/rules.h"
+
+namespace tarnwick {
+
+BoardOutlook JudgeBoard(const GameState& g, const SolveBudget& budget) {
+    switch (SolveBoard(g, budget).verdict) {
+        case SolveVerdict::Clearable: return BoardOutlook::Clearable;
+        case SolveVerdict::NotClearable: return BoardOutlook::Lost;
+        case SolveVerdict::OverBudget: break;
+    }
+    return BoardOutlook::Unknown;
+}
+
+int32_t UndosToClearable(const GameState& g, const SolveBudget& budget) {
+    auto copy = std::make_unique<GameState>(g);
+    GameState& b = *copy;
+    const int32_t entries = std::clamp(b.undoCount, 0, MaxTiles);
+    for (int32_t undos = 0;; ++undos) {
+        if (JudgeBoard(b, budget) == BoardOutlook::Clearable) return undos;
+        const int32_t top = entries - 2 * undos;
+        if (top < 2) return -1;
+        // Put the newest pair not yet put back on the board again, as `Undo` does.
+        for (int32_t i = top - 2; i < top; ++i) {
+            const TileRef t = b.undoHistory[static_cast<size_t>(i)];
+            if (IsUsedSlot(b, t) && b.At(t).present == 0) b.At(t).present = 1;
+        }
+    }
+}
+
+bool FindSafePair(const GameState& g, TilePair& out, const SolveBudget& budget) {
+    // On a board proven lost no pair can help; do not solve the board once per pair to learn it.
+    if (JudgeBoard(g, budget) == BoardOutlook::Lost) return false;
+    // The free tiles in scan order: layers top down, slots upward. A pair (A, B) comes before
+    // every pair whose first tile comes after A, so pairing each tile only with later ones walks
+    // the pairs in the order the hint's scan meets them.
+    std::vector<TileRef> free;
+    for (int layer = std::min(g.layerCount, MaxLayers) - 1; layer >= 0; --layer)
+        for (int s = 0; s < std::clamp(g.layerTileCount[layer], 0, MaxSlotsPerLayer); ++s) {
+            const TileRef t{layer, s};
+            if (g.At(t).present == 1 && IsFree(g, t)) free.push_back(t);
+        }
+    auto copy = std::make_unique<GameState>(g);
+    GameState& b = *copy;
+    for (size_t i = 0; i < free.size(); ++i)
+        for (size_t j = i + 1; j < free.size(); ++j) {
+            if (!FacesEqual(g, free[i], free[j]) || !ShareOpenSide(g, free[i], free[j])) continue;
+            b.At(free[i]).present = 0;
+            b.At(free[j]).present = 0;
+            const bool safe = JudgeBoard(b, budget) == BoardOutlook::Clearable;
+            b.At(free[i]).present = 1;
+            b.At(free[j]).present = 1;
+            if (safe) {
+                out = {free[i], free[j]};
+                return true;
+            }
+        }
+    return false;
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,33 @@
+// Whether the board as it stands can still be cleared, how many undos lead back to one that can,
+// and the hint that keeps it clearable: the decisions behind the lost-board warning and safe hints.
+#pragma once
+
+#include <cstdint>
+
+#include "board/game_state.h"
+#include "board/solver.h"
+
+namespace tarnwick {
+
+enum class BoardOutlook {
+    Clearable,  // some order of removals clears the board
+    Lost,       // proven: no order clears it
+    Unknown,    // the budget ran out first; nothing may be said
+};
+
+// The present tiles of `g` judged by the solver within `budget`.
+BoardOutlook JudgeBoard(const GameState& g, const SolveBudget& budget = {});
+
+// How many undos (one pair each, the newest first, as `Undo` takes them back) lead from the board
+// as it stands to the nearest earlier board proven clearable: 0 when this one is. A board before a
+// clearable one is clearable too (the pair taken since is legal on it), so the first one proven
+// clearable going back is the answer. -1 when none in the history is proven clearable within the
+// budget (each board is judged with `budget`). `g` is not changed.
+int32_t UndosToClearable(const GameState& g, const SolveBudget& budget = {});
+
+// The safe hint: the first removable pair in scan order (the one `FindPair` gives) when the board
+// after it is still clearable, otherwise the first pair in scan order after which it is. False when
+// no pair is shown to keep the board clearable (on a lost board, none does).
+bool FindSafePair(const GameState& g, TilePair& out, const SolveBudget& budget = {});
+
+}  // namespace tarnwick
