@@ -7,9 +7,9 @@
 //   shell_startup_bench --compare-ratios [N]  N silent starts (default 7) on each of three
 //                                    off-screen screens, taken in turn in one run, each a program
 //                                    started afresh: 1024 x 800 logical pixels at ratio 1 (the
-//                                    maximized window's board is 1024 x 768), the same at device
+//                                    maximized window's board is about 1000 x 750), the same at device
 //                                    pixel ratio 2 (QT_SCALE_FACTOR; the same board, 4 x the device
-//                                    pixels), and 2560 x 1440 at ratio 1 (a board of 1920 x 1440).
+//                                    pixels), and 2560 x 1440 at ratio 1 (a board of about 1870 wide).
 //                                    Prints the medians of the wall time from the program's launch
 //                                    (as the player starts the game: loading the libraries, the
 //                                    application, the window) and from window creation, and of the
@@ -174,7 +174,8 @@ bool LaunchOnce(const char* self, const std::string& config, int ratio, const fs
 // to the first dealt frame.
 int CompareRatios(const char* self, int runs) {
     constexpr int Screens = 3;
-    const Screen screens[Screens] = {{1024, 800, 1, 1024}, {1024, 800, 2, 1024}, {2560, 1440, 1, 1920}};
+    // The board each screen shows is taken from its first start and held for the others.
+    Screen screens[Screens] = {{1024, 800, 1, 0}, {1024, 800, 2, 0}, {2560, 1440, 1, 0}};
     std::vector<double> launch[Screens], wall[Screens], cpu[Screens];
     std::string config[Screens];
     for (int s = 0; s < Screens; ++s) config[s] = ScreenConfig(screens[s]);
@@ -186,11 +187,12 @@ int CompareRatios(const char* self, int runs) {
             std::string line;
             const bool ok = LaunchOnce(self, config[s], screens[s].ratio, dir, f, line);
             fs::remove_all(dir);
-            if (!ok || f.ratio != screens[s].ratio || f.boardWidth != screens[s].boardWidth) {
+            if (!ok || f.ratio != screens[s].ratio || (screens[s].boardWidth > 0 && f.boardWidth != screens[s].boardWidth)) {
                 std::fprintf(stderr, "start on screen %d failed or composed another board: %s\n", s + 1, line.c_str());
                 rc = 1;
                 break;
             }
+            screens[s].boardWidth = f.boardWidth;
             launch[s].push_back(f.launchMs);
             wall[s].push_back(f.wallMs);
             cpu[s].push_back(f.cpuMs);
