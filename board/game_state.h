@@ -167,6 +167,10 @@ struct GameState {
     int32_t lastPlace = 0;
     int32_t entryJustInserted = 0;
 
+    // Layout records: the seconds of the allowance left at the click that cleared the board, taken
+    // before the messages of the end (the clock runs on while they are open).
+    int32_t secondsLeftAtClear = 0;
+
     TileSlot& At(TileRef t) { return tiles[t.layer][t.slot]; }
     const TileSlot& At(TileRef t) const { return tiles[t.layer][t.slot]; }
 };

@@ -1,6 +1,7 @@
 // The turn flow: selection, removal, penalties, the end check and the time bonus.
 #include "board/play.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "board/commands.h"
@@ -60,6 +61,7 @@ void CheckEndOfGame(GameState& g, GameHost& host) {
         host.ShowMessage(MsgNoMatchesLeft, "");
     } else {
         if (g.gameStarted == 0) return;
+        g.secondsLeftAtClear = std::max(0, g.timeLimitSeconds - SecondsUsed(g));
         host.Tell(BoardNews::BoardCleared, TileRef::None(), TileRef::None());
         PlaySoundIf(g, host, SoundSuccess);
         host.ShowMessage(MsgGameWon, CaptionCongratulationsWin);

@@ -69,6 +69,12 @@ public:
     // called.
     void StartBackground(const GameState& g);
 
+    // A chooser's preview of the board `g` describes: every present tile drawn as a paint draws it
+    // (sides, frames, shadows, layers) with a face of one colour, on `back`, at the painter's
+    // ratio. Sets `layerStep`; null when no image of the board's size can be made. Defined with
+    // the previews (render/layout_preview.cpp); it shares nothing with the window's paints.
+    QImage DrawShapes(GameState& g, QRgb face, QRgb back);
+
     const QImage& BoardSurface() const { return board_; }
     const FacePicture& Faces() const { return faces_; }
     const Background& BackgroundState() const { return background_; }

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "shell/choosers.h"
 #include "shell/game_window.h"
 #include "shell/language.h"
 #include "shell/shell_texts.h"
@@ -64,6 +65,8 @@ void GameMenus::Build() {
 
     gameMenu_ = bar->addMenu(MenuText::tr("&Game"));
     gameSeparator_ = gameMenu_->addSeparator();
+    GameWindow* w = &window_;
+    AddItem(gameMenu_, MenuText::tr("&Choose Layout..."), [w] { ChooseLayout(*w); }, QKeySequence(Qt::CTRL | Qt::Key_L));
     AddCommand(gameMenu_, MenuText::tr("&Training"), cmd::Training);
     QMenu* demo = gameMenu_->addMenu(MenuText::tr("Demo"));
     AddCommand(demo, MenuText::tr("_&FAST demo 1/10 s"), cmd::DemoFast);
@@ -85,9 +88,11 @@ void GameMenus::Build() {
     AddCommand(level, MenuText::tr("&Difficult"), cmd::Difficult, true);
     tilesetMenu_ = optionsMenu_->addMenu(MenuText::tr("&Tileset"));
     tilesetSeparator_ = tilesetMenu_->addSeparator();
+    AddItem(optionsMenu_, MenuText::tr("Choose T&ileset..."), [w] { ChooseTileset(*w); });
     backgroundMenu_ = optionsMenu_->addMenu(MenuText::tr("&Background"));
     backgroundSeparator_ = backgroundMenu_->addSeparator();
     AddCommand(backgroundMenu_, MenuText::tr("&None"), cmd::NoBackground);
+    AddItem(optionsMenu_, MenuText::tr("Choose Bac&kground..."), [w] { ChooseBackground(*w); });
     AddCommand(optionsMenu_, MenuText::tr("&Sound on/off"), cmd::Sound, true)->setChecked(true);
     AddCommand(optionsMenu_, MenuText::tr("Tiles &Height"), cmd::TileHeight);
     AddCommand(optionsMenu_, MenuText::tr("Shado&w color"), cmd::ShadowColor);

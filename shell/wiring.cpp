@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+#include <filesystem>
+#include <memory>
 
 #include "board/commands.h"
 #include "board/play.h"
@@ -23,19 +25,33 @@ void InitResources() {
     InstallFontSubstitutions();
 }
 
+RecordKeeper& Records(const GameState& g) {
+    // One keeper for the run; a game in another directory (each test has its own) starts afresh.
+    static std::unique_ptr<RecordKeeper> keeper;
+    std::error_code ec;
+    const std::filesystem::path dir =
+        g.startDirectory[0] != '\0' ? std::filesystem::path(g.startDirectory) : std::filesystem::current_path(ec);
+    const std::filesystem::path file = dir / RecordsFile;
+    if (!keeper || keeper->File() != file) keeper = std::make_unique<RecordKeeper>(dir);
+    return *keeper;
+}
+
 void StartNewGame(GameState& g, GameHost& host, Tileset& ts, const std::string& layoutPath) {
-    tarnwick::StartNewGame(g, host, ts, layoutPath);
+    if (tarnwick::StartNewGame(g, host, ts, layoutPath)) Records(g).GameDealt(layoutPath, host);
 }
 
 void StartChosenLayout(GameState& g, GameHost& host, Tileset& ts, const std::string& layoutPath, int layoutIndex) {
-    StartNewGameWithLayout(g, host, ts, layoutPath, layoutIndex);
+    if (StartNewGameWithLayout(g, host, ts, layoutPath, layoutIndex)) Records(g).GameDealt(layoutPath, host);
 }
 
 bool ReadTileset(Tileset& ts, GameHost& host, const std::string& path) { return ReadTilesetFile(ts, host, path); }
 
 void Undo(GameState& g, GameHost& host) { tarnwick::Undo(g, host); }
 void Hint(GameState& g, GameHost& host) { tarnwick::Hint(g, host); }
-void Restart(GameState& g, GameHost& host) { tarnwick::Restart(g, host); }
+void Restart(GameState& g, GameHost& host) {
+    tarnwick::Restart(g, host);
+    if (g.gameStarted == 1) Records(g).GameDealt(g.layoutPath, host);
+}
 void RunDemo(GameState& g, GameHost& host) { tarnwick::RunDemo(g, host); }
 void RunDemoAtSpeed(GameState& g, GameHost& host, int command) { tarnwick::RunDemoAtSpeed(g, host, command); }
 void StartTraining(GameState& g, GameHost& host) { tarnwick::StartTraining(g, host); }
@@ -46,6 +62,8 @@ void LoadGame(GameState& g, GameHost& host, Tileset& ts, QWidget* owner) { RunLo
 void HallOfFame(GameState& g, GameHost& host, QWidget* owner) { ShowHallOfFame(g, host, owner); }
 void ClearAllScores(GameHost& host) { tarnwick::ClearAllScores(host); }
 void EndOfGame(GameState& g, GameHost& host, QWidget* owner, const std::string& layoutName) {
+    // The record counts the final score before the Hall of Fame step clears it.
+    Records(g).GameEnded(g, host);
     EndOfGameScores(g, host, owner, layoutName);
 }
 

@@ -6,6 +6,7 @@
 
 #include "board/game_state.h"
 #include "board/host.h"
+#include "board/records.h"
 #include "board/tileset.h"
 
 class QWidget;
@@ -36,6 +37,10 @@ void HallOfFame(GameState& g, GameHost& host, QWidget* owner);
 void ClearAllScores(GameHost& host);
 // The end of a finished game on the layout named `layoutName`; leaves `score` at 0.
 void EndOfGame(GameState& g, GameHost& host, QWidget* owner, const std::string& layoutName);
+
+// The player's records per layout, in the start-up directory (the working directory before the
+// start-up has recorded it). Every new deal, restart and end of a game above counts in it.
+RecordKeeper& Records(const GameState& g);
 
 void PlaySound(const std::string& file);
 // Opens the audio device and reads the wave file on a thread while the caller goes on; the next

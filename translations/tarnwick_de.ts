@@ -96,6 +96,65 @@
     </message>
 </context>
 <context>
+    <name>Choosers</name>
+    <message>
+        <source>quick</source>
+        <translation>kurz</translation>
+    </message>
+    <message>
+        <source>large</source>
+        <translation>groß</translation>
+    </message>
+    <message>
+        <source>standard</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>Not played yet</source>
+        <translation>Noch nicht gespielt</translation>
+    </message>
+    <message>
+        <source>Cleared %1 of %2</source>
+        <translation>%1 von %2 geschafft</translation>
+    </message>
+    <message>
+        <source>, best %1</source>
+        <translation>, beste %1</translation>
+    </message>
+    <message>
+        <source>, %1 left</source>
+        <translation>, %1 übrig</translation>
+    </message>
+    <message>
+        <source>last played %1</source>
+        <translation>zuletzt gespielt %1</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nicht lesbar</translation>
+    </message>
+    <message>
+        <source>%1 tiles, %2 layers, %3</source>
+        <translation>%1 Steine, %2 Ebenen, %3</translation>
+    </message>
+    <message>
+        <source>Choose Layout</source>
+        <translation>Layout wählen</translation>
+    </message>
+    <message>
+        <source>Choose Tileset</source>
+        <translation>Steinsatz wählen</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>Choose Background</source>
+        <translation>Hintergrund wählen</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>&amp;Ok</source>
@@ -290,6 +349,18 @@
     <message>
         <source>&amp;Help</source>
         <translation>H&amp;ilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Choose Layout...</source>
+        <translation>Layout &amp;wählen...</translation>
+    </message>
+    <message>
+        <source>Choose T&amp;ileset...</source>
+        <translation>Steinsatz w&amp;ählen...</translation>
+    </message>
+    <message>
+        <source>Choose Bac&amp;kground...</source>
+        <translation>Hinter&amp;grund wählen...</translation>
     </message>
 </context>
 <context>
@@ -720,6 +791,20 @@ Demo und Training gibt es ab dem nächsten neuen Spiel wieder.</translation>
         <source>Warning</source>
         <translation>Warnung</translation>
     </message>
+    <message>
+        <source>Your layout records in &quot;records.dat&quot; cannot be read, so they are not shown.
+The file is kept as it is until your next game ends.</source>
+        <translation>Ihre Layout-Rekorde in „records.dat“ können nicht gelesen werden und werden nicht angezeigt.
+Die Datei bleibt unverändert, bis Ihr nächstes Spiel endet.</translation>
+    </message>
+    <message>
+        <source>Your layout records cannot be saved in &quot;records.dat&quot;.</source>
+        <translation>Ihre Layout-Rekorde können nicht in „records.dat“ gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Rekorde</translation>
+    </message>
 </context>
 <context>
     <name>Title</name>
@@ -742,6 +827,41 @@ Demo und Training gibt es ab dem nächsten neuen Spiel wieder.</translation>
     <message>
         <source>TIME</source>
         <translation>ZEIT</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::ChooserDialog</name>
+    <message>
+        <source>cannot be read</source>
+        <translation>nicht lesbar</translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>&amp;Zeigen:</translation>
+    </message>
+    <message>
+        <source>All sizes</source>
+        <translation>Alle Größen</translation>
+    </message>
+    <message>
+        <source>Quick (under 80 tiles)</source>
+        <translation>Kurz (unter 80 Steine)</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Large (over 200 tiles)</source>
+        <translation>Groß (über 200 Steine)</translation>
+    </message>
+    <message>
+        <source>Show layouts of size</source>
+        <translation>Layouts dieser Größe zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>&amp;Wählen</translation>
     </message>
 </context>
 <context>

@@ -96,6 +96,65 @@
     </message>
 </context>
 <context>
+    <name>Choosers</name>
+    <message>
+        <source>quick</source>
+        <translation>rápido</translation>
+    </message>
+    <message>
+        <source>large</source>
+        <translation>grande</translation>
+    </message>
+    <message>
+        <source>standard</source>
+        <translation>estándar</translation>
+    </message>
+    <message>
+        <source>Not played yet</source>
+        <translation>Aún no jugado</translation>
+    </message>
+    <message>
+        <source>Cleared %1 of %2</source>
+        <translation>%1 de %2 completadas</translation>
+    </message>
+    <message>
+        <source>, best %1</source>
+        <translation>, mejor %1</translation>
+    </message>
+    <message>
+        <source>, %1 left</source>
+        <translation>, %1 restantes</translation>
+    </message>
+    <message>
+        <source>last played %1</source>
+        <translation>última partida %1</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>%1 tiles, %2 layers, %3</source>
+        <translation>%1 fichas, %2 capas, %3</translation>
+    </message>
+    <message>
+        <source>Choose Layout</source>
+        <translation>Elegir disposición</translation>
+    </message>
+    <message>
+        <source>Choose Tileset</source>
+        <translation>Elegir juego de fichas</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Choose Background</source>
+        <translation>Elegir fondo</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>&amp;Ok</source>
@@ -290,6 +349,18 @@
     <message>
         <source>&amp;Help</source>
         <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Choose Layout...</source>
+        <translation>E&amp;legir disposición...</translation>
+    </message>
+    <message>
+        <source>Choose T&amp;ileset...</source>
+        <translation>&amp;Elegir juego de fichas...</translation>
+    </message>
+    <message>
+        <source>Choose Bac&amp;kground...</source>
+        <translation>E&amp;legir fondo...</translation>
     </message>
 </context>
 <context>
@@ -720,6 +791,20 @@ La demo y el entrenamiento vuelven a estar disponibles desde la próxima partida
         <source>Warning</source>
         <translation>Atención</translation>
     </message>
+    <message>
+        <source>Your layout records in &quot;records.dat&quot; cannot be read, so they are not shown.
+The file is kept as it is until your next game ends.</source>
+        <translation>Sus récords por disposición en «records.dat» no se pueden leer, así que no se muestran.
+El archivo se conserva tal cual hasta que termine su próxima partida.</translation>
+    </message>
+    <message>
+        <source>Your layout records cannot be saved in &quot;records.dat&quot;.</source>
+        <translation>Sus récords por disposición no se pueden guardar en «records.dat».</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Récords</translation>
+    </message>
 </context>
 <context>
     <name>Title</name>
@@ -742,6 +827,41 @@ La demo y el entrenamiento vuelven a estar disponibles desde la próxima partida
     <message>
         <source>TIME</source>
         <translation>TIEMPO</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::ChooserDialog</name>
+    <message>
+        <source>cannot be read</source>
+        <translation>no se puede leer</translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>&amp;Mostrar:</translation>
+    </message>
+    <message>
+        <source>All sizes</source>
+        <translation>Todos los tamaños</translation>
+    </message>
+    <message>
+        <source>Quick (under 80 tiles)</source>
+        <translation>Rápido (menos de 80 fichas)</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>Large (over 200 tiles)</source>
+        <translation>Grande (más de 200 fichas)</translation>
+    </message>
+    <message>
+        <source>Show layouts of size</source>
+        <translation>Mostrar disposiciones de tamaño</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>&amp;Elegir</translation>
     </message>
 </context>
 <context>

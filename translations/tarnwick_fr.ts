@@ -96,6 +96,65 @@
     </message>
 </context>
 <context>
+    <name>Choosers</name>
+    <message>
+        <source>quick</source>
+        <translation>rapide</translation>
+    </message>
+    <message>
+        <source>large</source>
+        <translation>grand</translation>
+    </message>
+    <message>
+        <source>standard</source>
+        <translation>standard</translation>
+    </message>
+    <message>
+        <source>Not played yet</source>
+        <translation>Pas encore joué</translation>
+    </message>
+    <message>
+        <source>Cleared %1 of %2</source>
+        <translation>%1 sur %2 réussies</translation>
+    </message>
+    <message>
+        <source>, best %1</source>
+        <translation>, meilleur %1</translation>
+    </message>
+    <message>
+        <source>, %1 left</source>
+        <translation>, %1 restantes</translation>
+    </message>
+    <message>
+        <source>last played %1</source>
+        <translation>dernière partie %1</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>illisible</translation>
+    </message>
+    <message>
+        <source>%1 tiles, %2 layers, %3</source>
+        <translation>%1 tuiles, %2 couches, %3</translation>
+    </message>
+    <message>
+        <source>Choose Layout</source>
+        <translation>Choisir la disposition</translation>
+    </message>
+    <message>
+        <source>Choose Tileset</source>
+        <translation>Choisir le jeu de tuiles</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Choose Background</source>
+        <translation>Choisir le fond</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>&amp;Ok</source>
@@ -290,6 +349,18 @@
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Choose Layout...</source>
+        <translation>C&amp;hoisir la disposition...</translation>
+    </message>
+    <message>
+        <source>Choose T&amp;ileset...</source>
+        <translation>&amp;Choisir le jeu de tuiles...</translation>
+    </message>
+    <message>
+        <source>Choose Bac&amp;kground...</source>
+        <translation>Cho&amp;isir le fond...</translation>
     </message>
 </context>
 <context>
@@ -720,6 +791,20 @@ La démo et l&apos;entraînement reviennent dès la prochaine nouvelle partie.</
         <source>Warning</source>
         <translation>Attention</translation>
     </message>
+    <message>
+        <source>Your layout records in &quot;records.dat&quot; cannot be read, so they are not shown.
+The file is kept as it is until your next game ends.</source>
+        <translation>Vos records par disposition dans « records.dat » ne peuvent pas être lus et ne sont pas affichés.
+Le fichier reste tel quel jusqu&apos;à la fin de votre prochaine partie.</translation>
+    </message>
+    <message>
+        <source>Your layout records cannot be saved in &quot;records.dat&quot;.</source>
+        <translation>Vos records par disposition ne peuvent pas être enregistrés dans « records.dat ».</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Records</translation>
+    </message>
 </context>
 <context>
     <name>Title</name>
@@ -742,6 +827,41 @@ La démo et l&apos;entraînement reviennent dès la prochaine nouvelle partie.</
     <message>
         <source>TIME</source>
         <translation>TEMPS</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::ChooserDialog</name>
+    <message>
+        <source>cannot be read</source>
+        <translation>illisible</translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>&amp;Afficher :</translation>
+    </message>
+    <message>
+        <source>All sizes</source>
+        <translation>Toutes les tailles</translation>
+    </message>
+    <message>
+        <source>Quick (under 80 tiles)</source>
+        <translation>Rapide (moins de 80 tuiles)</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Large (over 200 tiles)</source>
+        <translation>Grand (plus de 200 tuiles)</translation>
+    </message>
+    <message>
+        <source>Show layouts of size</source>
+        <translation>Afficher les dispositions de taille</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>&amp;Choisir</translation>
     </message>
 </context>
 <context>

@@ -96,6 +96,65 @@
     </message>
 </context>
 <context>
+    <name>Choosers</name>
+    <message>
+        <source>quick</source>
+        <translation>rapido</translation>
+    </message>
+    <message>
+        <source>large</source>
+        <translation>grande</translation>
+    </message>
+    <message>
+        <source>standard</source>
+        <translation>standard</translation>
+    </message>
+    <message>
+        <source>Not played yet</source>
+        <translation>Non ancora giocato</translation>
+    </message>
+    <message>
+        <source>Cleared %1 of %2</source>
+        <translation>%1 su %2 completate</translation>
+    </message>
+    <message>
+        <source>, best %1</source>
+        <translation>, migliore %1</translation>
+    </message>
+    <message>
+        <source>, %1 left</source>
+        <translation>, %1 rimasti</translation>
+    </message>
+    <message>
+        <source>last played %1</source>
+        <translation>ultima partita %1</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>illeggibile</translation>
+    </message>
+    <message>
+        <source>%1 tiles, %2 layers, %3</source>
+        <translation>%1 tessere, %2 strati, %3</translation>
+    </message>
+    <message>
+        <source>Choose Layout</source>
+        <translation>Scegli disposizione</translation>
+    </message>
+    <message>
+        <source>Choose Tileset</source>
+        <translation>Scegli set di tessere</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Choose Background</source>
+        <translation>Scegli sfondo</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>&amp;Ok</source>
@@ -290,6 +349,18 @@
     <message>
         <source>&amp;Help</source>
         <translation>Aiu&amp;to</translation>
+    </message>
+    <message>
+        <source>&amp;Choose Layout...</source>
+        <translation>Scegli &amp;disposizione...</translation>
+    </message>
+    <message>
+        <source>Choose T&amp;ileset...</source>
+        <translation>Sc&amp;egli set di tessere...</translation>
+    </message>
+    <message>
+        <source>Choose Bac&amp;kground...</source>
+        <translation>Sce&amp;gli sfondo...</translation>
     </message>
 </context>
 <context>
@@ -720,6 +791,20 @@ Demo e allenamento tornano disponibili dalla prossima nuova partita.</translatio
         <source>Warning</source>
         <translation>Attenzione</translation>
     </message>
+    <message>
+        <source>Your layout records in &quot;records.dat&quot; cannot be read, so they are not shown.
+The file is kept as it is until your next game ends.</source>
+        <translation>I tuoi record per disposizione in «records.dat» non possono essere letti e non vengono mostrati.
+Il file resta com&apos;è fino alla fine della tua prossima partita.</translation>
+    </message>
+    <message>
+        <source>Your layout records cannot be saved in &quot;records.dat&quot;.</source>
+        <translation>I tuoi record per disposizione non possono essere salvati in «records.dat».</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Record</translation>
+    </message>
 </context>
 <context>
     <name>Title</name>
@@ -742,6 +827,41 @@ Demo e allenamento tornano disponibili dalla prossima nuova partita.</translatio
     <message>
         <source>TIME</source>
         <translation>TEMPO</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::ChooserDialog</name>
+    <message>
+        <source>cannot be read</source>
+        <translation>illeggibile</translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>&amp;Mostra:</translation>
+    </message>
+    <message>
+        <source>All sizes</source>
+        <translation>Tutte le dimensioni</translation>
+    </message>
+    <message>
+        <source>Quick (under 80 tiles)</source>
+        <translation>Rapido (meno di 80 tessere)</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Large (over 200 tiles)</source>
+        <translation>Grande (oltre 200 tessere)</translation>
+    </message>
+    <message>
+        <source>Show layouts of size</source>
+        <translation>Mostra disposizioni di dimensione</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>&amp;Scegli</translation>
     </message>
 </context>
 <context>

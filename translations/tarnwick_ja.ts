@@ -96,6 +96,65 @@
     </message>
 </context>
 <context>
+    <name>Choosers</name>
+    <message>
+        <source>quick</source>
+        <translation>短い</translation>
+    </message>
+    <message>
+        <source>large</source>
+        <translation>大きい</translation>
+    </message>
+    <message>
+        <source>standard</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>Not played yet</source>
+        <translation>未プレイ</translation>
+    </message>
+    <message>
+        <source>Cleared %1 of %2</source>
+        <translation>%2 回中 %1 回クリア</translation>
+    </message>
+    <message>
+        <source>, best %1</source>
+        <translation>、最高 %1</translation>
+    </message>
+    <message>
+        <source>, %1 left</source>
+        <translation>、残り %1</translation>
+    </message>
+    <message>
+        <source>last played %1</source>
+        <translation>最終プレイ %1</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>読み込めません</translation>
+    </message>
+    <message>
+        <source>%1 tiles, %2 layers, %3</source>
+        <translation>%1 枚、%2 層、%3</translation>
+    </message>
+    <message>
+        <source>Choose Layout</source>
+        <translation>レイアウトを選ぶ</translation>
+    </message>
+    <message>
+        <source>Choose Tileset</source>
+        <translation>牌セットを選ぶ</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Choose Background</source>
+        <translation>背景を選ぶ</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>&amp;Ok</source>
@@ -290,6 +349,18 @@
     <message>
         <source>&amp;Help</source>
         <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Choose Layout...</source>
+        <translation>レイアウトを選ぶ(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>Choose T&amp;ileset...</source>
+        <translation>牌セットを選ぶ(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Choose Bac&amp;kground...</source>
+        <translation>背景を選ぶ(&amp;K)...</translation>
     </message>
 </context>
 <context>
@@ -720,6 +791,20 @@ Demo and training are available again from the next new game.</source>
         <source>Warning</source>
         <translation>注意</translation>
     </message>
+    <message>
+        <source>Your layout records in &quot;records.dat&quot; cannot be read, so they are not shown.
+The file is kept as it is until your next game ends.</source>
+        <translation>「records.dat」のレイアウト記録を読み込めないため、表示しません。
+ファイルは次のゲームが終わるまでそのまま残します。</translation>
+    </message>
+    <message>
+        <source>Your layout records cannot be saved in &quot;records.dat&quot;.</source>
+        <translation>レイアウト記録を「records.dat」に保存できません。</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>記録</translation>
+    </message>
 </context>
 <context>
     <name>Title</name>
@@ -742,6 +827,41 @@ Demo and training are available again from the next new game.</source>
     <message>
         <source>TIME</source>
         <translation>時間</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::ChooserDialog</name>
+    <message>
+        <source>cannot be read</source>
+        <translation>読み込めません</translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>表示(&amp;S):</translation>
+    </message>
+    <message>
+        <source>All sizes</source>
+        <translation>すべての大きさ</translation>
+    </message>
+    <message>
+        <source>Quick (under 80 tiles)</source>
+        <translation>短い (80 枚未満)</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>Large (over 200 tiles)</source>
+        <translation>大きい (200 枚超)</translation>
+    </message>
+    <message>
+        <source>Show layouts of size</source>
+        <translation>表示するレイアウトの大きさ</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>選ぶ(&amp;C)</translation>
     </message>
 </context>
 <context>

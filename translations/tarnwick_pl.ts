@@ -96,6 +96,65 @@
     </message>
 </context>
 <context>
+    <name>Choosers</name>
+    <message>
+        <source>quick</source>
+        <translation>szybki</translation>
+    </message>
+    <message>
+        <source>large</source>
+        <translation>duży</translation>
+    </message>
+    <message>
+        <source>standard</source>
+        <translation>standardowy</translation>
+    </message>
+    <message>
+        <source>Not played yet</source>
+        <translation>Jeszcze nie grano</translation>
+    </message>
+    <message>
+        <source>Cleared %1 of %2</source>
+        <translation>Ukończono %1 z %2</translation>
+    </message>
+    <message>
+        <source>, best %1</source>
+        <translation>, najlepszy %1</translation>
+    </message>
+    <message>
+        <source>, %1 left</source>
+        <translation>, zostało %1</translation>
+    </message>
+    <message>
+        <source>last played %1</source>
+        <translation>ostatnia gra %1</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nie można odczytać</translation>
+    </message>
+    <message>
+        <source>%1 tiles, %2 layers, %3</source>
+        <translation>%1 kamieni, %2 warstw, %3</translation>
+    </message>
+    <message>
+        <source>Choose Layout</source>
+        <translation>Wybierz układ</translation>
+    </message>
+    <message>
+        <source>Choose Tileset</source>
+        <translation>Wybierz zestaw kamieni</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Choose Background</source>
+        <translation>Wybierz tło</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>&amp;Ok</source>
@@ -290,6 +349,18 @@
     <message>
         <source>&amp;Help</source>
         <translation>Po&amp;moc</translation>
+    </message>
+    <message>
+        <source>&amp;Choose Layout...</source>
+        <translation>Wybierz &amp;układ...</translation>
+    </message>
+    <message>
+        <source>Choose T&amp;ileset...</source>
+        <translation>Wy&amp;bierz zestaw kamieni...</translation>
+    </message>
+    <message>
+        <source>Choose Bac&amp;kground...</source>
+        <translation>Wyb&amp;ierz tło...</translation>
     </message>
 </context>
 <context>
@@ -720,6 +791,20 @@ Demo i trening wrócą od następnej nowej gry.</translation>
         <source>Warning</source>
         <translation>Uwaga</translation>
     </message>
+    <message>
+        <source>Your layout records in &quot;records.dat&quot; cannot be read, so they are not shown.
+The file is kept as it is until your next game ends.</source>
+        <translation>Nie można odczytać Twoich rekordów układów z „records.dat”, więc nie są pokazywane.
+Plik pozostaje bez zmian do końca Twojej następnej gry.</translation>
+    </message>
+    <message>
+        <source>Your layout records cannot be saved in &quot;records.dat&quot;.</source>
+        <translation>Nie można zapisać Twoich rekordów układów w „records.dat”.</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Rekordy</translation>
+    </message>
 </context>
 <context>
     <name>Title</name>
@@ -742,6 +827,41 @@ Demo i trening wrócą od następnej nowej gry.</translation>
     <message>
         <source>TIME</source>
         <translation>CZAS</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::ChooserDialog</name>
+    <message>
+        <source>cannot be read</source>
+        <translation>nie można odczytać</translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>&amp;Pokaż:</translation>
+    </message>
+    <message>
+        <source>All sizes</source>
+        <translation>Wszystkie rozmiary</translation>
+    </message>
+    <message>
+        <source>Quick (under 80 tiles)</source>
+        <translation>Szybki (poniżej 80 kamieni)</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standardowy</translation>
+    </message>
+    <message>
+        <source>Large (over 200 tiles)</source>
+        <translation>Duży (ponad 200 kamieni)</translation>
+    </message>
+    <message>
+        <source>Show layouts of size</source>
+        <translation>Pokaż układy rozmiaru</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>&amp;Wybierz</translation>
     </message>
 </context>
 <context>

@@ -96,6 +96,65 @@
     </message>
 </context>
 <context>
+    <name>Choosers</name>
+    <message>
+        <source>quick</source>
+        <translation>rápido</translation>
+    </message>
+    <message>
+        <source>large</source>
+        <translation>grande</translation>
+    </message>
+    <message>
+        <source>standard</source>
+        <translation>padrão</translation>
+    </message>
+    <message>
+        <source>Not played yet</source>
+        <translation>Ainda não jogado</translation>
+    </message>
+    <message>
+        <source>Cleared %1 of %2</source>
+        <translation>%1 de %2 concluídas</translation>
+    </message>
+    <message>
+        <source>, best %1</source>
+        <translation>, melhor %1</translation>
+    </message>
+    <message>
+        <source>, %1 left</source>
+        <translation>, %1 restantes</translation>
+    </message>
+    <message>
+        <source>last played %1</source>
+        <translation>última partida %1</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>não pode ser lido</translation>
+    </message>
+    <message>
+        <source>%1 tiles, %2 layers, %3</source>
+        <translation>%1 peças, %2 camadas, %3</translation>
+    </message>
+    <message>
+        <source>Choose Layout</source>
+        <translation>Escolher disposição</translation>
+    </message>
+    <message>
+        <source>Choose Tileset</source>
+        <translation>Escolher conjunto de peças</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Choose Background</source>
+        <translation>Escolher fundo</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>&amp;Ok</source>
@@ -290,6 +349,18 @@
     <message>
         <source>&amp;Help</source>
         <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Choose Layout...</source>
+        <translation>Escol&amp;her disposição...</translation>
+    </message>
+    <message>
+        <source>Choose T&amp;ileset...</source>
+        <translation>&amp;Escolher conjunto de peças...</translation>
+    </message>
+    <message>
+        <source>Choose Bac&amp;kground...</source>
+        <translation>Escolher f&amp;undo...</translation>
     </message>
 </context>
 <context>
@@ -720,6 +791,20 @@ A demonstração e o treino voltam a partir do próximo jogo novo.</translation>
         <source>Warning</source>
         <translation>Atenção</translation>
     </message>
+    <message>
+        <source>Your layout records in &quot;records.dat&quot; cannot be read, so they are not shown.
+The file is kept as it is until your next game ends.</source>
+        <translation>Seus recordes por disposição em “records.dat” não podem ser lidos e não são mostrados.
+O arquivo fica como está até o fim da sua próxima partida.</translation>
+    </message>
+    <message>
+        <source>Your layout records cannot be saved in &quot;records.dat&quot;.</source>
+        <translation>Seus recordes por disposição não podem ser salvos em “records.dat”.</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Recordes</translation>
+    </message>
 </context>
 <context>
     <name>Title</name>
@@ -742,6 +827,41 @@ A demonstração e o treino voltam a partir do próximo jogo novo.</translation>
     <message>
         <source>TIME</source>
         <translation>TEMPO</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::ChooserDialog</name>
+    <message>
+        <source>cannot be read</source>
+        <translation>não pode ser lido</translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>&amp;Mostrar:</translation>
+    </message>
+    <message>
+        <source>All sizes</source>
+        <translation>Todos os tamanhos</translation>
+    </message>
+    <message>
+        <source>Quick (under 80 tiles)</source>
+        <translation>Rápido (menos de 80 peças)</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Large (over 200 tiles)</source>
+        <translation>Grande (mais de 200 peças)</translation>
+    </message>
+    <message>
+        <source>Show layouts of size</source>
+        <translation>Mostrar disposições do tamanho</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>&amp;Escolher</translation>
     </message>
 </context>
 <context>

@@ -96,6 +96,65 @@
     </message>
 </context>
 <context>
+    <name>Choosers</name>
+    <message>
+        <source>quick</source>
+        <translation>быстрый</translation>
+    </message>
+    <message>
+        <source>large</source>
+        <translation>большой</translation>
+    </message>
+    <message>
+        <source>standard</source>
+        <translation>стандартный</translation>
+    </message>
+    <message>
+        <source>Not played yet</source>
+        <translation>Ещё не сыграно</translation>
+    </message>
+    <message>
+        <source>Cleared %1 of %2</source>
+        <translation>Пройдено %1 из %2</translation>
+    </message>
+    <message>
+        <source>, best %1</source>
+        <translation>, лучший %1</translation>
+    </message>
+    <message>
+        <source>, %1 left</source>
+        <translation>, осталось %1</translation>
+    </message>
+    <message>
+        <source>last played %1</source>
+        <translation>последняя игра %1</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>не читается</translation>
+    </message>
+    <message>
+        <source>%1 tiles, %2 layers, %3</source>
+        <translation>%1 фишек, %2 слоёв, %3</translation>
+    </message>
+    <message>
+        <source>Choose Layout</source>
+        <translation>Выбор раскладки</translation>
+    </message>
+    <message>
+        <source>Choose Tileset</source>
+        <translation>Выбор набора фишек</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Choose Background</source>
+        <translation>Выбор фона</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>&amp;Ok</source>
@@ -290,6 +349,18 @@
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>&amp;Choose Layout...</source>
+        <translation>В&amp;ыбрать раскладку...</translation>
+    </message>
+    <message>
+        <source>Choose T&amp;ileset...</source>
+        <translation>В&amp;ыбрать набор фишек...</translation>
+    </message>
+    <message>
+        <source>Choose Bac&amp;kground...</source>
+        <translation>Вы&amp;брать фон...</translation>
     </message>
 </context>
 <context>
@@ -720,6 +791,20 @@ Demo and training are available again from the next new game.</source>
         <source>Warning</source>
         <translation>Внимание</translation>
     </message>
+    <message>
+        <source>Your layout records in &quot;records.dat&quot; cannot be read, so they are not shown.
+The file is kept as it is until your next game ends.</source>
+        <translation>Ваши рекорды раскладок в «records.dat» не читаются и не показываются.
+Файл останется как есть до конца вашей следующей игры.</translation>
+    </message>
+    <message>
+        <source>Your layout records cannot be saved in &quot;records.dat&quot;.</source>
+        <translation>Ваши рекорды раскладок не удаётся сохранить в «records.dat».</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>Рекорды</translation>
+    </message>
 </context>
 <context>
     <name>Title</name>
@@ -742,6 +827,41 @@ Demo and training are available again from the next new game.</source>
     <message>
         <source>TIME</source>
         <translation>ВРЕМЯ</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::ChooserDialog</name>
+    <message>
+        <source>cannot be read</source>
+        <translation>не читается</translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>&amp;Показать:</translation>
+    </message>
+    <message>
+        <source>All sizes</source>
+        <translation>Все размеры</translation>
+    </message>
+    <message>
+        <source>Quick (under 80 tiles)</source>
+        <translation>Быстрый (меньше 80 фишек)</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Стандартный</translation>
+    </message>
+    <message>
+        <source>Large (over 200 tiles)</source>
+        <translation>Большой (больше 200 фишек)</translation>
+    </message>
+    <message>
+        <source>Show layouts of size</source>
+        <translation>Показать раскладки размера</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>&amp;Выбрать</translation>
     </message>
 </context>
 <context>

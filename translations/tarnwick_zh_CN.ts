@@ -96,6 +96,65 @@
     </message>
 </context>
 <context>
+    <name>Choosers</name>
+    <message>
+        <source>quick</source>
+        <translation>快速</translation>
+    </message>
+    <message>
+        <source>large</source>
+        <translation>大型</translation>
+    </message>
+    <message>
+        <source>standard</source>
+        <translation>标准</translation>
+    </message>
+    <message>
+        <source>Not played yet</source>
+        <translation>尚未玩过</translation>
+    </message>
+    <message>
+        <source>Cleared %1 of %2</source>
+        <translation>完成 %1 / %2</translation>
+    </message>
+    <message>
+        <source>, best %1</source>
+        <translation>，最佳 %1</translation>
+    </message>
+    <message>
+        <source>, %1 left</source>
+        <translation>，剩余 %1</translation>
+    </message>
+    <message>
+        <source>last played %1</source>
+        <translation>上次游戏 %1</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>无法读取</translation>
+    </message>
+    <message>
+        <source>%1 tiles, %2 layers, %3</source>
+        <translation>%1 张牌，%2 层，%3</translation>
+    </message>
+    <message>
+        <source>Choose Layout</source>
+        <translation>选择布局</translation>
+    </message>
+    <message>
+        <source>Choose Tileset</source>
+        <translation>选择牌组</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Choose Background</source>
+        <translation>选择背景</translation>
+    </message>
+</context>
+<context>
     <name>Dialog</name>
     <message>
         <source>&amp;Ok</source>
@@ -290,6 +349,18 @@
     <message>
         <source>&amp;Help</source>
         <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Choose Layout...</source>
+        <translation>选择布局(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>Choose T&amp;ileset...</source>
+        <translation>选择牌组(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Choose Bac&amp;kground...</source>
+        <translation>选择背景(&amp;K)...</translation>
     </message>
 </context>
 <context>
@@ -720,6 +791,20 @@ Demo and training are available again from the next new game.</source>
         <source>Warning</source>
         <translation>警告</translation>
     </message>
+    <message>
+        <source>Your layout records in &quot;records.dat&quot; cannot be read, so they are not shown.
+The file is kept as it is until your next game ends.</source>
+        <translation>无法读取“records.dat”中的布局记录，因此不显示。
+在下一局游戏结束前，该文件保持原样。</translation>
+    </message>
+    <message>
+        <source>Your layout records cannot be saved in &quot;records.dat&quot;.</source>
+        <translation>无法将布局记录保存到“records.dat”。</translation>
+    </message>
+    <message>
+        <source>Records</source>
+        <translation>记录</translation>
+    </message>
 </context>
 <context>
     <name>Title</name>
@@ -742,6 +827,41 @@ Demo and training are available again from the next new game.</source>
     <message>
         <source>TIME</source>
         <translation>时间</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::ChooserDialog</name>
+    <message>
+        <source>cannot be read</source>
+        <translation>无法读取</translation>
+    </message>
+    <message>
+        <source>&amp;Show:</source>
+        <translation>显示(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>All sizes</source>
+        <translation>所有大小</translation>
+    </message>
+    <message>
+        <source>Quick (under 80 tiles)</source>
+        <translation>快速（少于 80 张）</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>标准</translation>
+    </message>
+    <message>
+        <source>Large (over 200 tiles)</source>
+        <translation>大型（多于 200 张）</translation>
+    </message>
+    <message>
+        <source>Show layouts of size</source>
+        <translation>显示此大小的布局</translation>
+    </message>
+    <message>
+        <source>&amp;Choose</source>
+        <translation>选择(&amp;C)</translation>
     </message>
 </context>
 <context>
