@@ -487,7 +487,16 @@ void BoardPainter::DrawPauseScreen(const GameState& g) {
     p.drawPolygon(corners, 4, Qt::OddEvenFill);
     p.drawPolyline(corners, 4);
     // The text in the default font on black, its top-left corner at a quarter width, half height.
-    p.setFont(QGuiApplication::font());
+    // A board wider than the 1024 pixels the game was drawn for enlarges the font with it.
+    QFont font = QGuiApplication::font();
+    if (g.boardWidth > DesignWidth) {
+        const double grow = static_cast<double>(g.boardWidth) / DesignWidth;
+        if (font.pixelSize() > 0)
+            font.setPixelSize(static_cast<int>(font.pixelSize() * grow + 0.5));
+        else if (font.pointSizeF() > 0)
+            font.setPointSizeF(font.pointSizeF() * grow);
+    }
+    p.setFont(font);
     const QFontMetrics fm = p.fontMetrics();
     const QString text = QCoreApplication::translate("Board", PauseText);
     const QPoint at(g.boardWidth / 4, g.boardHeight / 2);

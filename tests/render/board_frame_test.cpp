@@ -3,6 +3,8 @@
 // "@2x" pictures chosen by the board's width in device pixels.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPixmap>
 
 #include <filesystem>
@@ -140,6 +142,38 @@ TEST_F(Frame, DoubleDensityPicturesFollowTheBoardsDeviceWidth) {
         const QRgb face = Rgb(board.pixel(DevicePx(c.ratio, 110), DevicePx(c.ratio, 110)));
         EXPECT_EQ(Near(background, qRgb(20, 250, 250)), c.dense) << std::hex << background;
         EXPECT_EQ(Near(face, qRgb(250, 250, 20)), c.dense) << std::hex << face;
+    }
+}
+
+// The pause text grows with a board wider than 1024 pixels, in both directions, and keeps its
+// size on smaller boards.
+TEST_F(Frame, PauseTextGrowsWithTheBoard) {
+    // The black box under the text: the bounds of the black pixels (the background has none).
+    const auto textBox = [this](int boardWidth) {
+        Place(boardWidth, boardWidth * 3 / 4, 0, 0, boardWidth, boardWidth * 3 / 4);
+        g.gameStarted = 1;
+        g.paused = 1;
+        EXPECT_EQ(Paint(), PaintResult::Board);
+        QRect box;
+        for (int y = 0; y < Board().height(); ++y)
+            for (int x = 0; x < Board().width(); ++x)
+                if (At(x, y) == 0) box |= QRect(x, y, 1, 1);
+        EXPECT_EQ(box.topLeft(), QPoint(boardWidth / 4, boardWidth * 3 / 8));
+        return box.size();
+    };
+    const QSize design = textBox(1024);
+    const QFontMetrics fm(QGuiApplication::font());
+    EXPECT_EQ(design, QSize(fm.horizontalAdvance(QString::fromLatin1("Press \"PAUSE\" again to continue playing !")),
+                            fm.height()));
+    const struct {
+        int boardWidth;
+        double grow;
+    } cases[] = {{640, 1}, {800, 1}, {1536, 1.5}, {2048, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.boardWidth);
+        const QSize box = textBox(c.boardWidth);
+        EXPECT_NEAR(box.width(), design.width() * c.grow, design.width() * c.grow * 0.05);
+        EXPECT_NEAR(box.height(), design.height() * c.grow, design.height() * c.grow * 0.1 + 1);
     }
 }
 
