@@ -204,6 +204,7 @@ struct Trace {
     std::vector<QImage> frames;
     std::vector<std::string> messages;
     std::vector<int32_t> scores;
+    TilePair firstHint;
 };
 
 TEST_F(LostBoardTest, BothOptionsOffShowAndSayWhatTheGameDidWithoutThem) {
@@ -219,6 +220,7 @@ TEST_F(LostBoardTest, BothOptionsOffShowAndSayWhatTheGameDidWithoutThem) {
             t.scores.push_back(g->score);
         };
         w->OnCommand(cmd::Hint);
+        t.firstHint = g->hintPair;
         shot();
         Take(x1, x2);
         shot();
@@ -240,8 +242,14 @@ TEST_F(LostBoardTest, BothOptionsOffShowAndSayWhatTheGameDidWithoutThem) {
         EXPECT_TRUE(with.frames[i] == without.frames[i]);
     }
     EXPECT_EQ(with.scores, without.scores);
+    // Today's hint: the scan's first pair, losing as it is, for its 4 points.
+    EXPECT_TRUE(with.firstHint == (TilePair{x1, x2}) || with.firstHint == (TilePair{x2, x1}));
+    EXPECT_EQ(with.firstHint, without.firstHint);
+    EXPECT_EQ(with.scores[0], -HintCost);
     EXPECT_EQ(with.messages, without.messages);
-    EXPECT_EQ(with.messages, (std::vector<std::string>{MsgNoMatchesLeft}));
+    // The game ends when the last pair leaves none; the dead end is told as it always was.
+    ASSERT_FALSE(with.messages.empty());
+    EXPECT_EQ(with.messages[0], MsgNoMatchesLeft);
 }
 
 TEST_F(LostBoardTest, OptionsAreKeptBetweenRunsAndADamagedFileMeansBothOff) {
