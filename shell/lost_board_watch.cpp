@@ -81,6 +81,7 @@ LostBoardWatch::~LostBoardWatch() {
     // A check still running finds its board outdated and ends without a word.
     ++generation_;
     pool_.waitForDone();
+    delete notice_;
 }
 
 LostBoardWatch* LostBoardWatch::Of(QObject* window) {

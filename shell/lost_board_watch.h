@@ -12,6 +12,7 @@
 // board/commands.h); with the option off the hint is the plain one.
 #pragma once
 
+#include <QLabel>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -24,7 +25,6 @@
 #include "board/game_state.h"
 
 class QAction;
-class QLabel;
 class QMenu;
 class QWidget;
 
@@ -83,7 +83,7 @@ private:
     GameWindow& window_;
     GameState& g_;
     QWidget* board_;
-    QLabel* notice_ = nullptr;
+    QPointer<QLabel> notice_;  // a child of the board, gone with the watch
     QAction* warnItem_ = nullptr;
     QAction* safeItem_ = nullptr;
     bool warn_ = false;
