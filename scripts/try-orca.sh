@@ -53,7 +53,9 @@ timeout -k 5 120 dbus-run-session -- bash -c '
     timeout 5 xdotool key "$key"
     sleep 1.5
   done
-  sleep 2
+  # A quick run of announcements: each must be spoken with its own text.
+  timeout 5 xdotool key --delay 60 s h s
+  sleep 4
   kill "$orca" "$game" 2>/dev/null
   wait "$orca" "$game" 2>/dev/null
   exit 0

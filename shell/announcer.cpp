@@ -1,4 +1,4 @@
-// The notification object behind spoken announcements, and its accessible interface.
+// The notification objects behind spoken announcements, and their accessible interface.
 #include "shell/announcer.h"
 
 #include <QAccessible>
@@ -10,30 +10,34 @@ namespace {
 
 constexpr const char* AnnouncerName = "announcer";
 
-// The announcer's accessible face: a notification whose name is the text last announced.
-QAccessibleInterface* AnnouncerFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("tarnwick::Announcer") && object && object->isWidgetType())
+// A voice's accessible face: a notification whose name is the text it last spoke.
+QAccessibleInterface* VoiceFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("tarnwick::AnnouncerVoice") && object && object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     return nullptr;
 }
 
 }  // namespace
 
-Announcer::Announcer(QWidget* window) : QWidget(window) {
+AnnouncerVoice::AnnouncerVoice(QWidget* window) : QWidget(window) {
     // Qt's own widget factory is installed with the application and asked first only for classes it
-    // knows; ours is installed once the first announcer exists, after the application object.
+    // knows; ours is installed once the first voice exists, after the application object.
     static const bool installed = [] {
-        QAccessible::installFactory(AnnouncerFactory);
+        QAccessible::installFactory(VoiceFactory);
         return true;
     }();
     (void)installed;
-    setObjectName(AnnouncerName);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setAutoFillBackground(false);
     setGeometry(0, 0, 1, 1);
     hide();
+}
+
+Announcer::Announcer(QWidget* window) : QObject(window) {
+    setObjectName(AnnouncerName);
+    for (auto& v : voices_) v = new AnnouncerVoice(window);
 }
 
 Announcer* Announcer::Of(QWidget* window) {
@@ -61,11 +65,15 @@ void Announcer::Announce(const QString& text) {
 void Announcer::Flush() {
     flushQueued_ = false;
     if (pending_.isEmpty()) return;
-    // A shown notification is spoken once; to speak again it is hidden, renamed and shown anew.
-    hide();
-    setAccessibleName(pending_);
-    show();
-    raise();
+    // A shown notification is spoken once; to speak again a voice is hidden, renamed and shown
+    // anew. The voices take turns, so the texts shown just before keep their objects' names.
+    AnnouncerVoice* v = voices_[static_cast<size_t>(nextVoice_)];
+    lastVoice_ = nextVoice_;
+    nextVoice_ = (nextVoice_ + 1) % VoiceCount;
+    v->hide();
+    v->setAccessibleName(pending_);
+    v->show();
+    v->raise();
     pending_.clear();
 }
 

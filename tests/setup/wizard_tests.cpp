@@ -176,6 +176,24 @@ TEST_F(Wizard, TheWelcomePagesMenuShowsTheAboutBox)
     ExpectUntouched();
 }
 
+// Without a mouse: Enter takes the default button of the about box, the welcome page and the
+// destination page (typed in its folder field), and Escape cancels the shortcuts page.
+TEST_F(Wizard, TheKeysAloneGoThroughThePages)
+{
+    const auto key = [](int k) {
+        return [k](QWidget* w) { QTest::keyClick(w->focusWidget() ? w->focusWidget() : w, Qt::Key(k)); };
+    };
+    ModalDriver driver;
+    driver.Then("dialog102", [](QWidget* w) { w->findChild<QAction*>("command16")->trigger(); })
+        .Then("dialog100", key(Qt::Key_Return))
+        .Then("dialog102", key(Qt::Key_Return))
+        .Then("dialog131", [](QWidget* w) { QTest::keyClick(Field(w, 1006), Qt::Key_Return); })
+        .Then("dialog132", key(Qt::Key_Escape));
+    EXPECT_EQ(Run(driver), 0);
+    ExpectOnlyUserFilesLeft();
+    EXPECT_TRUE(platform.programs.empty());
+}
+
 TEST_F(Wizard, FolderFieldRecomputesTheDestinationOnEachKeystrokeAndBrowse)
 {
     WizardState state;

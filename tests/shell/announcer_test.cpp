@@ -23,7 +23,7 @@ protected:
     }
 };
 
-// Counts the times the announcer is shown: each showing is what a screen reader speaks.
+// Counts the times a voice is shown: each showing is what a screen reader speaks.
 class ShowCounter : public QObject {
 public:
     bool eventFilter(QObject* o, QEvent* e) override {
@@ -41,7 +41,7 @@ TEST(Announcer, EachAnnouncementShowsANotificationNamedWithTheText) {
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(Announcer::Of(&window), a) << "one announcer per window";
     ShowCounter counter;
-    a->installEventFilter(&counter);
+    for (AnnouncerVoice* v : a->Voices()) v->installEventFilter(&counter);
 
     a->Announce("Pair taken");
     QApplication::processEvents();
@@ -66,7 +66,7 @@ TEST(Announcer, EachAnnouncementShowsANotificationNamedWithTheText) {
     EXPECT_EQ(counter.shown.back(), "Hint: Sun 1 and Sun 1. Score 3.");
     Announce(&window, "No matches left");
     QApplication::processEvents();
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(a);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(a->LastVoice());
     ASSERT_NE(iface, nullptr);
     EXPECT_EQ(iface->role(), QAccessible::Notification);
     EXPECT_EQ(iface->text(QAccessible::Name), "No matches left");
@@ -74,6 +74,33 @@ TEST(Announcer, EachAnnouncementShowsANotificationNamedWithTheText) {
     EXPECT_FALSE(iface->state().focusable);
     EXPECT_EQ(a->LastText(), "No matches left");
     EXPECT_EQ(Announcer::Of(nullptr), nullptr);
+}
+
+// A reader that lags asks for the names after several showings have arrived: each showing must
+// still carry its own text, so the voices of the last few announcements keep theirs.
+TEST(Announcer, QuickAnnouncementsKeepTheirOwnTexts) {
+    QWidget window;
+    window.resize(40, 30);
+    window.show();
+    Announcer* a = Announcer::Of(&window);
+    const std::vector<QString> texts{"Pair taken: Sun 1.", "Pair taken: Moon 2.", "No matches left", "Score 3."};
+    std::vector<AnnouncerVoice*> spoke;
+    for (const QString& t : texts) {
+        Announce(&window, t);
+        a->Flush();
+        spoke.push_back(a->LastVoice());
+    }
+    for (size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(spoke[i]->accessibleName(), texts[i]);
+        EXPECT_TRUE(spoke[i]->isVisible());
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(spoke[i])->text(QAccessible::Name), texts[i]);
+    }
+    // The fifth announcement takes the first voice again, the oldest text.
+    Announce(&window, "Board cleared. You won");
+    a->Flush();
+    EXPECT_EQ(a->LastVoice(), spoke[0]);
+    EXPECT_EQ(spoke[1]->accessibleName(), texts[1]);
 }
 
 TEST(Announcer, PaintsNothingOverTheWindow) {

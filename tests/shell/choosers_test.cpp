@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTest>
 #include <QThread>
 
 #include <cstring>
@@ -217,8 +218,14 @@ TEST_F(ChooserTest, KeyboardMovesFiltersChoosesAndEscapes) {
     Key(list, Qt::Key_End);
     EXPECT_EQ(list->currentRow(), 4);
 
-    // Quick boards only: Alpha (40) and Delta (60); the current entry moves to one shown.
-    chooser->SizeFilter()->setCurrentIndex(1);
+    // Alt+S, the label's key, reaches the size filter. Quick boards only: Alpha (40) and Delta (60);
+    // the current entry moves to one shown.
+    chooser->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(chooser.get()));
+    QTest::keyClick(chooser.get(), Qt::Key_S, Qt::AltModifier);
+    ASSERT_TRUE(chooser->SizeFilter()->hasFocus());
+    Key(chooser->SizeFilter(), Qt::Key_Down);
+    EXPECT_EQ(chooser->SizeFilter()->currentIndex(), 1);
     std::vector<int> shown;
     for (int i = 0; i < list->count(); ++i)
         if (!list->item(i)->isHidden()) shown.push_back(i);

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 #include <QTextBrowser>
 
 #include <memory>
@@ -323,8 +324,10 @@ TEST_F(WindowTest, TileHeightDialog) {
         int index;  // item to choose, -1 for none
         bool ok;
         int expected;
+        bool byKey = false;  // Enter or Escape on the list in place of a click
     };
-    const Case cases[] = {{6, true, 9}, {-1, true, 9}, {0, false, 9}, {12, true, 15}};
+    const Case cases[] = {{6, true, 9},         {-1, true, 9},         {0, false, 9},
+                          {12, true, 15},       {1, true, 4, true},    {7, false, 4, true}};
     for (const Case& c : cases) {
         std::string title;
         watch.onDialog = [&](QDialog* d) {
@@ -334,7 +337,8 @@ TEST_F(WindowTest, TileHeightDialog) {
             ASSERT_EQ(list->count(), 13);
             EXPECT_EQ(list->accessibleName(), "Tiles height");
             list->setCurrentIndex(c.index);
-            d->findChild<QPushButton*>(c.ok ? "control1" : "control2")->click();
+            if (c.byKey) QTest::keyClick(list, c.ok ? Qt::Key_Return : Qt::Key_Escape);
+            else d->findChild<QPushButton*>(c.ok ? "control1" : "control2")->click();
         };
         g->boardImageStale = 0;
         w->OnCommand(cmd::TileHeight);

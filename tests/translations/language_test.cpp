@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <set>
+#include <vector>
 
 #include "board/commands.h"
 #include "board/play.h"
@@ -109,6 +110,34 @@ TEST(Language, EveryLanguageHasTheHelpAndAboutPagesWithTheEnglishPagesAnchorsPic
                 EXPECT_TRUE(translated.contains(QStringLiteral("GNU General Public License")))
                     << name.toStdString() << " does not name the licence";
             }
+        }
+    }
+}
+
+// The English page's sentences, one per paragraph, table cell or list item of some length (short
+// cells such as key names may rightly stay as they are), with runs of white space made one blank.
+std::vector<QString> LongPassages(const QString& html) {
+    static const QRegularExpression passage(QStringLiteral("<(p|td|li)>(.*?)</\\1>"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    std::vector<QString> found;
+    for (auto it = passage.globalMatch(html); it.hasNext();) {
+        const QString text = it.next().captured(2).simplified();
+        if (text.size() >= 40) found.push_back(text);
+    }
+    return found;
+}
+
+// A section added to the English page and copied into the others untranslated shows a player of
+// another language English in the middle of their page.
+TEST(Language, NoPassageOfTheEnglishPagesIsLeftUntranslated) {
+    for (const QString& page : {QStringLiteral("main"), QStringLiteral("about")}) {
+        const std::vector<QString> english = LongPassages(ReadPage(page + ".htm"));
+        ASSERT_GT(english.size(), 3u);
+        for (const QString& language : Languages()) {
+            const QString name = page + QLatin1Char('_') + language + ".htm";
+            const QString translated = ReadPage(name).simplified();
+            for (const QString& text : english)
+                EXPECT_FALSE(translated.contains(text)) << name.toStdString() << " still has: " << text.toStdString();
         }
     }
 }
