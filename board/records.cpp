@@ -2,8 +2,6 @@
 // in one rename, and the keeper that turns the game's ends and new deals into records.
 #include "board/records.h"
 
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -99,19 +97,6 @@ bool ParseLine(std::string_view line, LayoutRecord& r) {
 
 std::string Optional(bool has, int32_t v) { return has ? std::to_string(v) : std::string(1, None); }
 
-bool WriteAll(int fd, const std::string& data) {
-    size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        done += static_cast<size_t>(n);
-    }
-    return true;
-}
-
 void Bump(int64_t& count) {
     if (count < RecordCountLimit) ++count;
 }
@@ -177,25 +162,7 @@ RecordsRead ReadRecords(const fs::path& file, RecordBook& out) {
 }
 
 bool WriteRecords(const fs::path& file, const RecordBook& book) {
-    const fs::path temp = file.parent_path() / RecordsTempFile;
-    const std::string text = FormatRecords(book);
-    // Not blocking and not following a link: a FIFO or a link in the temporary file's place fails.
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    bool ok = WriteAll(fd, text) && ::fsync(fd) == 0;
-    if (::close(fd) != 0) ok = false;
-    std::error_code ec;
-    if (!ok || std::rename(temp.c_str(), file.c_str()) != 0) {
-        fs::remove(temp, ec);
-        return false;
-    }
-    const fs::path dir = file.parent_path().empty() ? fs::path(".") : file.parent_path();
-    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
-    return true;
+    return ReplaceFile(file.string(), FormatRecords(book), (file.parent_path() / RecordsTempFile).string());
 }
 
 std::string TodayDate() {

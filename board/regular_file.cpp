@@ -93,9 +93,9 @@ WholeFile ReadRegularFile(const std::string& path, size_t limit, std::vector<uin
     return ReadWhole(path, limit, out);
 }
 
-bool ReplaceFile(const std::string& path, const std::string& text) {
-    const std::string temp = path + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0644);
+bool ReplaceFile(const std::string& path, const std::string& text, const std::string& tempName) {
+    const std::string temp = tempName.empty() ? path + ".tmp" : tempName;
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     bool ok = true;
     size_t done = 0;

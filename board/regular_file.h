@@ -31,10 +31,11 @@ enum class WholeFile {
 WholeFile ReadRegularFile(const std::string& path, size_t limit, std::string& out);
 WholeFile ReadRegularFile(const std::string& path, size_t limit, std::vector<uint8_t>& out);
 
-// Replaces the file at `path` with `text`: writes "path.tmp" beside it, flushes it to disk and
-// renames it over `path`, so a crash leaves the old file or the new one, never a torn one. The
-// temporary file is opened without blocking (a FIFO in its place fails at once) and removed on
-// failure. False when any step failed; `path` is then unchanged.
-bool ReplaceFile(const std::string& path, const std::string& text);
+// Replaces the file at `path` with `text`: writes the temporary file `temp` beside it ("path.tmp"
+// when empty), flushes it to disk and renames it over `path`, so a crash leaves the old file or
+// the new one, never a torn one. The temporary file is opened without blocking and without
+// following a link (a FIFO or a link in its place fails at once) and removed on failure. False
+// when any step failed; `path` is then unchanged.
+bool ReplaceFile(const std::string& path, const std::string& text, const std::string& temp = {});
 
 }  // namespace tarnwick

@@ -132,6 +132,21 @@ TEST_F(RecordsTest, MalformedTextsAreRefusedWhole) {
     EXPECT_FALSE(ParseRecords(many, book)) << "one record too many";
 }
 
+// A link planted where the temporary file goes must not be written through: the file it points to
+// stays as it is, and so do the records.
+TEST_F(RecordsTest, ALinkInTheTemporaryFilesPlaceIsNotFollowed) {
+    const fs::path outside = dir / "elsewhere.txt";
+    std::ofstream(outside) << "keep me";
+    Write(Version);
+    fs::create_symlink(outside, dir / "records.tmp");
+    RecordBook book;
+    book.Entry("cat.lev")->started = 3;
+    EXPECT_FALSE(WriteRecords(file, book));
+    std::ifstream in(outside);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "keep me");
+    EXPECT_EQ(Read(), Version);
+}
+
 TEST_F(RecordsTest, KeeperCountsEndsAndGivenUpGamesOnTheirOwnLayouts) {
     RecordKeeper keeper(dir);
     keeper.GameDealt("cat.lev", host, "2026-12-01");

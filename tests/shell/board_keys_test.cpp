@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QMenuBar>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -216,6 +217,16 @@ TEST_F(KeysTest, CommandsHaveTheirShortcuts) {
     for (const Case& c : cases) EXPECT_EQ(w->Action(c.id)->shortcut(), c.key) << c.id;
     EXPECT_TRUE(w->Action(cmd::Pause)->shortcuts().contains(QKeySequence(Qt::Key_Pause)));
     EXPECT_EQ(w->Action(cmd::Hint)->text(), "Get Hin&t") << "the texts stay as they are";
+    // The menu bar's own items draw no shortcut text beside them; a screen reader is told the keys
+    // (the others are told their Alt+letter).
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(w->menuBar());
+    ASSERT_NE(bar, nullptr);
+    QStringList told;
+    for (int i = 0; i < bar->childCount(); ++i) {
+        const QString keys = bar->child(i)->text(QAccessible::Accelerator);
+        if (!keys.startsWith("Alt+")) told << bar->child(i)->text(QAccessible::Name) + ": " + keys;
+    }
+    EXPECT_EQ(told, (QStringList{"Get Hint: H", "Undo: Ctrl+Z", "Pause: P", "Help: F1"})) << told.join(" | ").toStdString();
 }
 
 TEST_F(KeysTest, AccessibleBoardListsTheTilesPresent) {
