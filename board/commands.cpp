@@ -1,6 +1,7 @@
 // The game commands on the whole board, and the guided play of demo and training.
 #include "board/commands.h"
 
+#include "board/board_outlook.h"
 #include "board/play.h"
 #include "board/rules.h"
 #include "board/sounds.h"
@@ -78,16 +79,47 @@ void Undo(GameState& g, GameHost& host) {
     host.Repaint();
 }
 
-void Hint(GameState& g, GameHost& host) {
-    PlaySoundIf(g, host, SoundHint);
-    if (!MayUseBoardCommand(g, host)) return;
-    FindHintPair(g, host);
+namespace {
+
+void ShowHintFound(GameState& g, GameHost& host) {
     if (g.hintShown == 1) {
         g.fullRedraw = 1;
         host.Repaint();
         g.score -= HintCost;
         host.Tell(BoardNews::HintShown, g.hintPair.first, g.hintPair.second);
     }
+}
+
+}  // namespace
+
+void Hint(GameState& g, GameHost& host) {
+    PlaySoundIf(g, host, SoundHint);
+    if (!MayUseBoardCommand(g, host)) return;
+    FindHintPair(g, host);
+    ShowHintFound(g, host);
+}
+
+void SafeHint(GameState& g, GameHost& host) {
+    PlaySoundIf(g, host, SoundHint);
+    if (!MayUseBoardCommand(g, host)) return;
+    TilePair pair;
+    // No pair at all: today's "No matches left!".
+    if (!FindPair(g, pair)) {
+        FindHintPair(g, host);
+        return;
+    }
+    if (JudgeBoard(g) == BoardOutlook::Lost) {
+        g.hintShown = 0;
+        host.ShowMessage(MsgNoSafeHint, host.AppName());
+        return;
+    }
+    if (FindSafePair(g, pair)) {
+        g.hintPair = pair;
+        g.hintShown = 1;
+    } else {
+        FindHintPair(g, host);  // undecided within the budget: the plain hint
+    }
+    ShowHintFound(g, host);
 }
 
 void Restart(GameState& g, GameHost& host) {

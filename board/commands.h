@@ -38,6 +38,9 @@ inline constexpr const char* CaptionCongratulations = TARNWICK_TEXT("Message", "
 inline constexpr const char* MsgNoRecordedSolution =
     TARNWICK_TEXT("Message", "This game was loaded from a file and has no recorded solution.\nDemo and training are available again from the next new game.");
 
+inline constexpr const char* MsgNoSafeHint =
+    TARNWICK_TEXT("Message", "No hint can help: this board can no longer be cleared.\nUndo your last pairs or restart the game.");
+
 inline constexpr int32_t HintCost = 4;
 
 // Deals a new game on `layoutPath` (the shell's layout list entry at `layoutIndex`) with the
@@ -53,6 +56,10 @@ bool StartNewGameWithLayout(GameState& g, GameHost& host, Tileset& tileset, cons
 
 void Undo(GameState& g, GameHost& host);
 void Hint(GameState& g, GameHost& host);
+// The hint that keeps the board clearable: the pair `FindSafePair` gives, at the same cost. On a
+// board proven lost it says so and costs nothing; where no pair is left at all, or the solver runs
+// out of budget before it finds a safe pair, it is today's hint.
+void SafeHint(GameState& g, GameHost& host);
 void Restart(GameState& g, GameHost& host);
 
 // The demo speed commands set the pause between steps and run the demo.

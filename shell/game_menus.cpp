@@ -8,6 +8,7 @@
 #include "shell/choosers.h"
 #include "shell/game_window.h"
 #include "shell/language.h"
+#include "shell/lost_board_watch.h"
 #include "shell/shell_texts.h"
 #include "shell/window_geometry.h"
 
@@ -100,6 +101,7 @@ void GameMenus::Build() {
     window_.Geometry().SetFullScreenItem(AddItem(optionsMenu_, MenuText::tr("Full Screen"),
                                                  [w = &window_] { w->Geometry().ToggleFullScreen(); },
                                                  QKeySequence(Qt::Key_F11), true));
+    (new LostBoardWatch(window_))->AddMenuItems(*this, optionsMenu_);
 
     AddCommand(nullptr, MenuText::tr("&Undo"), cmd::Undo);
     AddCommand(nullptr, MenuText::tr("Hall of &Fame"), cmd::HallOfFame);

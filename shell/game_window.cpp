@@ -356,7 +356,7 @@ void GameWindow::RunCommand(int id) {
     case cmd::SaveGame: wiring::SaveGame(g_, *this, tileset_, this); break;
     case cmd::LoadGame: wiring::LoadGame(g_, *this, tileset_, this); break;
     case cmd::Exit: EndRun(1); break;
-    case cmd::Hint: wiring::Hint(g_, *this); break;
+    case cmd::Hint: wiring::Hint(g_, *this, this); break;
     case cmd::Easy: ChooseDifficulty(1); break;
     case cmd::Medium: ChooseDifficulty(2); break;
     case cmd::Difficult: ChooseDifficulty(3); break;

@@ -13,6 +13,7 @@
 #include "render/render_resources.h"
 #include "render/tile_zoom_window.h"
 #include "shell/content_resources.h"
+#include "shell/lost_board_watch.h"
 #include "shell/savegame_dialogs.h"
 #include "shell/sound_player.h"
 
@@ -47,7 +48,12 @@ void StartChosenLayout(GameState& g, GameHost& host, Tileset& ts, const std::str
 bool ReadTileset(Tileset& ts, GameHost& host, const std::string& path) { return ReadTilesetFile(ts, host, path); }
 
 void Undo(GameState& g, GameHost& host) { tarnwick::Undo(g, host); }
-void Hint(GameState& g, GameHost& host) { tarnwick::Hint(g, host); }
+void Hint(GameState& g, GameHost& host, QWidget* owner) {
+    if (LostBoardWatch::SafeHintsOn(owner))
+        SafeHint(g, host);
+    else
+        tarnwick::Hint(g, host);
+}
 void Restart(GameState& g, GameHost& host) {
     tarnwick::Restart(g, host);
     if (g.gameStarted == 1) Records(g).GameDealt(g.layoutPath, host);

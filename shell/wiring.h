@@ -23,7 +23,8 @@ void StartChosenLayout(GameState& g, GameHost& host, Tileset& ts, const std::str
 bool ReadTileset(Tileset& ts, GameHost& host, const std::string& path);
 
 void Undo(GameState& g, GameHost& host);
-void Hint(GameState& g, GameHost& host);
+// The safe hint where the window `owner` has it switched on, otherwise the plain one.
+void Hint(GameState& g, GameHost& host, QWidget* owner);
 void Restart(GameState& g, GameHost& host);
 void RunDemo(GameState& g, GameHost& host);
 // The demo at the speed its menu command names.

@@ -362,6 +362,14 @@
         <source>Choose Bac&amp;kground...</source>
         <translation>Hinter&amp;grund wählen...</translation>
     </message>
+    <message>
+        <source>Warn When the Board Is Lost</source>
+        <translation>Warnen, wenn das Spiel verloren ist</translation>
+    </message>
+    <message>
+        <source>Safe Hints</source>
+        <translation>Sichere Tipps</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -805,6 +813,12 @@ Die Datei bleibt unverändert, bis Ihr nächstes Spiel endet.</translation>
         <source>Records</source>
         <translation>Rekorde</translation>
     </message>
+    <message>
+        <source>No hint can help: this board can no longer be cleared.
+Undo your last pairs or restart the game.</source>
+        <translation>Kein Tipp hilft mehr: Dieses Spielfeld lässt sich nicht mehr abräumen.
+Nehmen Sie Ihre letzten Paare zurück oder starten Sie das Spiel neu.</translation>
+    </message>
 </context>
 <context>
     <name>Title</name>
@@ -877,6 +891,21 @@ Die Datei bleibt unverändert, bis Ihr nächstes Spiel endet.</translation>
     <message>
         <source>No results yet.</source>
         <translation>Noch keine Ergebnisse.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::LostBoardWatch</name>
+    <message>
+        <source>This board can no longer be cleared. Undo one pair to get back to a board that can.</source>
+        <translation>Dieses Spielfeld lässt sich nicht mehr abräumen. Nehmen Sie ein Paar zurück, um wieder zu einem lösbaren Spielfeld zu kommen.</translation>
+    </message>
+    <message>
+        <source>This board can no longer be cleared. Undo %1 pairs to get back to a board that can.</source>
+        <translation>Dieses Spielfeld lässt sich nicht mehr abräumen. Nehmen Sie %1 Paare zurück, um wieder zu einem lösbaren Spielfeld zu kommen.</translation>
+    </message>
+    <message>
+        <source>This board can no longer be cleared. Restart the game or start a new one.</source>
+        <translation>Dieses Spielfeld lässt sich nicht mehr abräumen. Starten Sie das Spiel neu oder beginnen Sie ein neues.</translation>
     </message>
 </context>
 <context>

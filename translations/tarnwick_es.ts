@@ -362,6 +362,14 @@
         <source>Choose Bac&amp;kground...</source>
         <translation>E&amp;legir fondo...</translation>
     </message>
+    <message>
+        <source>Warn When the Board Is Lost</source>
+        <translation>Avisar cuando el tablero esté perdido</translation>
+    </message>
+    <message>
+        <source>Safe Hints</source>
+        <translation>Pistas seguras</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -805,6 +813,12 @@ El archivo se conserva tal cual hasta que termine su próxima partida.</translat
         <source>Records</source>
         <translation>Récords</translation>
     </message>
+    <message>
+        <source>No hint can help: this board can no longer be cleared.
+Undo your last pairs or restart the game.</source>
+        <translation>Ninguna pista puede ayudar: este tablero ya no se puede despejar.
+Deshaga sus últimas parejas o reinicie la partida.</translation>
+    </message>
 </context>
 <context>
     <name>Title</name>
@@ -877,6 +891,21 @@ El archivo se conserva tal cual hasta que termine su próxima partida.</translat
     <message>
         <source>No results yet.</source>
         <translation>Aún no hay resultados.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::LostBoardWatch</name>
+    <message>
+        <source>This board can no longer be cleared. Undo one pair to get back to a board that can.</source>
+        <translation>Este tablero ya no se puede despejar. Deshaga una pareja para volver a un tablero que sí se pueda.</translation>
+    </message>
+    <message>
+        <source>This board can no longer be cleared. Undo %1 pairs to get back to a board that can.</source>
+        <translation>Este tablero ya no se puede despejar. Deshaga %1 parejas para volver a un tablero que sí se pueda.</translation>
+    </message>
+    <message>
+        <source>This board can no longer be cleared. Restart the game or start a new one.</source>
+        <translation>Este tablero ya no se puede despejar. Reinicie la partida o empiece una nueva.</translation>
     </message>
 </context>
 <context>

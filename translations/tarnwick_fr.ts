@@ -362,6 +362,14 @@
         <source>Choose Bac&amp;kground...</source>
         <translation>Cho&amp;isir le fond...</translation>
     </message>
+    <message>
+        <source>Warn When the Board Is Lost</source>
+        <translation>Avertir quand la partie est perdue</translation>
+    </message>
+    <message>
+        <source>Safe Hints</source>
+        <translation>Indices sûrs</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -805,6 +813,12 @@ Le fichier reste tel quel jusqu&apos;à la fin de votre prochaine partie.</trans
         <source>Records</source>
         <translation>Records</translation>
     </message>
+    <message>
+        <source>No hint can help: this board can no longer be cleared.
+Undo your last pairs or restart the game.</source>
+        <translation>Aucun indice ne peut aider : ce plateau ne peut plus être vidé.
+Annulez vos dernières paires ou recommencez la partie.</translation>
+    </message>
 </context>
 <context>
     <name>Title</name>
@@ -877,6 +891,21 @@ Le fichier reste tel quel jusqu&apos;à la fin de votre prochaine partie.</trans
     <message>
         <source>No results yet.</source>
         <translation>Aucun résultat pour l&apos;instant.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::LostBoardWatch</name>
+    <message>
+        <source>This board can no longer be cleared. Undo one pair to get back to a board that can.</source>
+        <translation>Ce plateau ne peut plus être vidé. Annulez une paire pour revenir à un plateau qui peut l'être.</translation>
+    </message>
+    <message>
+        <source>This board can no longer be cleared. Undo %1 pairs to get back to a board that can.</source>
+        <translation>Ce plateau ne peut plus être vidé. Annulez %1 paires pour revenir à un plateau qui peut l'être.</translation>
+    </message>
+    <message>
+        <source>This board can no longer be cleared. Restart the game or start a new one.</source>
+        <translation>Ce plateau ne peut plus être vidé. Recommencez la partie ou commencez-en une nouvelle.</translation>
     </message>
 </context>
 <context>

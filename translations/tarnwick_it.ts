@@ -362,6 +362,14 @@
         <source>Choose Bac&amp;kground...</source>
         <translation>Sce&amp;gli sfondo...</translation>
     </message>
+    <message>
+        <source>Warn When the Board Is Lost</source>
+        <translation>Avvisa quando la partita è persa</translation>
+    </message>
+    <message>
+        <source>Safe Hints</source>
+        <translation>Suggerimenti sicuri</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -805,6 +813,12 @@ Il file resta com&apos;è fino alla fine della tua prossima partita.</translatio
         <source>Records</source>
         <translation>Record</translation>
     </message>
+    <message>
+        <source>No hint can help: this board can no longer be cleared.
+Undo your last pairs or restart the game.</source>
+        <translation>Nessun suggerimento può aiutare: questo tavoliere non si può più svuotare.
+Annulla le ultime coppie o ricomincia la partita.</translation>
+    </message>
 </context>
 <context>
     <name>Title</name>
@@ -877,6 +891,21 @@ Il file resta com&apos;è fino alla fine della tua prossima partita.</translatio
     <message>
         <source>No results yet.</source>
         <translation>Ancora nessun risultato.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::LostBoardWatch</name>
+    <message>
+        <source>This board can no longer be cleared. Undo one pair to get back to a board that can.</source>
+        <translation>Questo tavoliere non si può più svuotare. Annulla una coppia per tornare a un tavoliere che si può svuotare.</translation>
+    </message>
+    <message>
+        <source>This board can no longer be cleared. Undo %1 pairs to get back to a board that can.</source>
+        <translation>Questo tavoliere non si può più svuotare. Annulla %1 coppie per tornare a un tavoliere che si può svuotare.</translation>
+    </message>
+    <message>
+        <source>This board can no longer be cleared. Restart the game or start a new one.</source>
+        <translation>Questo tavoliere non si può più svuotare. Ricomincia la partita o iniziane una nuova.</translation>
     </message>
 </context>
 <context>

@@ -362,6 +362,14 @@
         <source>Choose Bac&amp;kground...</source>
         <translation>背景を選ぶ(&amp;K)...</translation>
     </message>
+    <message>
+        <source>Warn When the Board Is Lost</source>
+        <translation>盤面が詰んだら知らせる</translation>
+    </message>
+    <message>
+        <source>Safe Hints</source>
+        <translation>安全なヒント</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -805,6 +813,12 @@ The file is kept as it is until your next game ends.</source>
         <source>Records</source>
         <translation>記録</translation>
     </message>
+    <message>
+        <source>No hint can help: this board can no longer be cleared.
+Undo your last pairs or restart the game.</source>
+        <translation>ヒントでは助けられません: この盤面はもう全部は取れません。
+最後のペアを元に戻すか、最初からやり直してください。</translation>
+    </message>
 </context>
 <context>
     <name>Title</name>
@@ -877,6 +891,21 @@ The file is kept as it is until your next game ends.</source>
     <message>
         <source>No results yet.</source>
         <translation>まだ記録がありません。</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::LostBoardWatch</name>
+    <message>
+        <source>This board can no longer be cleared. Undo one pair to get back to a board that can.</source>
+        <translation>この盤面はもう全部は取れません。ペアを1組元に戻すと、まだ全部取れる盤面に戻れます。</translation>
+    </message>
+    <message>
+        <source>This board can no longer be cleared. Undo %1 pairs to get back to a board that can.</source>
+        <translation>この盤面はもう全部は取れません。ペアを%1組元に戻すと、まだ全部取れる盤面に戻れます。</translation>
+    </message>
+    <message>
+        <source>This board can no longer be cleared. Restart the game or start a new one.</source>
+        <translation>この盤面はもう全部は取れません。最初からやり直すか、新しいゲームを始めてください。</translation>
     </message>
 </context>
 <context>

@@ -362,6 +362,14 @@
         <source>Choose Bac&amp;kground...</source>
         <translation>Wyb&amp;ierz tło...</translation>
     </message>
+    <message>
+        <source>Warn When the Board Is Lost</source>
+        <translation>Ostrzegaj, gdy plansza jest przegrana</translation>
+    </message>
+    <message>
+        <source>Safe Hints</source>
+        <translation>Bezpieczne podpowiedzi</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -805,6 +813,12 @@ Plik pozostaje bez zmian do końca Twojej następnej gry.</translation>
         <source>Records</source>
         <translation>Rekordy</translation>
     </message>
+    <message>
+        <source>No hint can help: this board can no longer be cleared.
+Undo your last pairs or restart the game.</source>
+        <translation>Żadna podpowiedź nie pomoże: tej planszy nie da się już wyczyścić.
+Cofnij ostatnie pary albo zacznij grę od nowa.</translation>
+    </message>
 </context>
 <context>
     <name>Title</name>
@@ -877,6 +891,21 @@ Plik pozostaje bez zmian do końca Twojej następnej gry.</translation>
     <message>
         <source>No results yet.</source>
         <translation>Brak wyników.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::LostBoardWatch</name>
+    <message>
+        <source>This board can no longer be cleared. Undo one pair to get back to a board that can.</source>
+        <translation>Tej planszy nie da się już wyczyścić. Cofnij jedną parę, aby wrócić do planszy, którą da się wyczyścić.</translation>
+    </message>
+    <message>
+        <source>This board can no longer be cleared. Undo %1 pairs to get back to a board that can.</source>
+        <translation>Tej planszy nie da się już wyczyścić. Liczba par do cofnięcia, aby wrócić do planszy, którą da się wyczyścić: %1.</translation>
+    </message>
+    <message>
+        <source>This board can no longer be cleared. Restart the game or start a new one.</source>
+        <translation>Tej planszy nie da się już wyczyścić. Zacznij grę od nowa albo rozpocznij nową.</translation>
     </message>
 </context>
 <context>

@@ -362,6 +362,14 @@
         <source>Choose Bac&amp;kground...</source>
         <translation>Escolher f&amp;undo...</translation>
     </message>
+    <message>
+        <source>Warn When the Board Is Lost</source>
+        <translation>Avisar quando o tabuleiro estiver perdido</translation>
+    </message>
+    <message>
+        <source>Safe Hints</source>
+        <translation>Dicas seguras</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -805,6 +813,12 @@ O arquivo fica como está até o fim da sua próxima partida.</translation>
         <source>Records</source>
         <translation>Recordes</translation>
     </message>
+    <message>
+        <source>No hint can help: this board can no longer be cleared.
+Undo your last pairs or restart the game.</source>
+        <translation>Nenhuma dica pode ajudar: este tabuleiro não pode mais ser esvaziado.
+Desfaça seus últimos pares ou reinicie o jogo.</translation>
+    </message>
 </context>
 <context>
     <name>Title</name>
@@ -877,6 +891,21 @@ O arquivo fica como está até o fim da sua próxima partida.</translation>
     <message>
         <source>No results yet.</source>
         <translation>Ainda não há resultados.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::LostBoardWatch</name>
+    <message>
+        <source>This board can no longer be cleared. Undo one pair to get back to a board that can.</source>
+        <translation>Este tabuleiro não pode mais ser esvaziado. Desfaça um par para voltar a um tabuleiro que ainda pode ser.</translation>
+    </message>
+    <message>
+        <source>This board can no longer be cleared. Undo %1 pairs to get back to a board that can.</source>
+        <translation>Este tabuleiro não pode mais ser esvaziado. Desfaça %1 pares para voltar a um tabuleiro que ainda pode ser.</translation>
+    </message>
+    <message>
+        <source>This board can no longer be cleared. Restart the game or start a new one.</source>
+        <translation>Este tabuleiro não pode mais ser esvaziado. Reinicie o jogo ou comece um novo.</translation>
     </message>
 </context>
 <context>

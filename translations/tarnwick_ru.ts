@@ -362,6 +362,14 @@
         <source>Choose Bac&amp;kground...</source>
         <translation>Вы&amp;брать фон...</translation>
     </message>
+    <message>
+        <source>Warn When the Board Is Lost</source>
+        <translation>Предупреждать о проигранной раскладке</translation>
+    </message>
+    <message>
+        <source>Safe Hints</source>
+        <translation>Безопасные подсказки</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -805,6 +813,12 @@ The file is kept as it is until your next game ends.</source>
         <source>Records</source>
         <translation>Рекорды</translation>
     </message>
+    <message>
+        <source>No hint can help: this board can no longer be cleared.
+Undo your last pairs or restart the game.</source>
+        <translation>Подсказка не поможет: эту раскладку уже нельзя разобрать.
+Отмените последние пары или начните игру заново.</translation>
+    </message>
 </context>
 <context>
     <name>Title</name>
@@ -877,6 +891,21 @@ The file is kept as it is until your next game ends.</source>
     <message>
         <source>No results yet.</source>
         <translation>Результатов пока нет.</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::LostBoardWatch</name>
+    <message>
+        <source>This board can no longer be cleared. Undo one pair to get back to a board that can.</source>
+        <translation>Эту раскладку уже нельзя разобрать. Отмените одну пару, чтобы вернуться к раскладке, которую можно разобрать.</translation>
+    </message>
+    <message>
+        <source>This board can no longer be cleared. Undo %1 pairs to get back to a board that can.</source>
+        <translation>Эту раскладку уже нельзя разобрать. Сколько пар отменить, чтобы вернуться к раскладке, которую можно разобрать: %1.</translation>
+    </message>
+    <message>
+        <source>This board can no longer be cleared. Restart the game or start a new one.</source>
+        <translation>Эту раскладку уже нельзя разобрать. Начните игру заново или начните новую.</translation>
     </message>
 </context>
 <context>

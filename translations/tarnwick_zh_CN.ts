@@ -362,6 +362,14 @@
         <source>Choose Bac&amp;kground...</source>
         <translation>选择背景(&amp;K)...</translation>
     </message>
+    <message>
+        <source>Warn When the Board Is Lost</source>
+        <translation>棋局无解时提醒</translation>
+    </message>
+    <message>
+        <source>Safe Hints</source>
+        <translation>安全提示</translation>
+    </message>
 </context>
 <context>
     <name>Message</name>
@@ -805,6 +813,12 @@ The file is kept as it is until your next game ends.</source>
         <source>Records</source>
         <translation>记录</translation>
     </message>
+    <message>
+        <source>No hint can help: this board can no longer be cleared.
+Undo your last pairs or restart the game.</source>
+        <translation>提示已无济于事：这个棋局已无法清空。
+请撤销最近的几对，或重新开始本局。</translation>
+    </message>
 </context>
 <context>
     <name>Title</name>
@@ -877,6 +891,21 @@ The file is kept as it is until your next game ends.</source>
     <message>
         <source>No results yet.</source>
         <translation>还没有成绩。</translation>
+    </message>
+</context>
+<context>
+    <name>tarnwick::LostBoardWatch</name>
+    <message>
+        <source>This board can no longer be cleared. Undo one pair to get back to a board that can.</source>
+        <translation>这个棋局已无法清空。撤销一对即可回到仍能清空的棋局。</translation>
+    </message>
+    <message>
+        <source>This board can no longer be cleared. Undo %1 pairs to get back to a board that can.</source>
+        <translation>这个棋局已无法清空。撤销 %1 对即可回到仍能清空的棋局。</translation>
+    </message>
+    <message>
+        <source>This board can no longer be cleared. Restart the game or start a new one.</source>
+        <translation>这个棋局已无法清空。请重新开始本局或开始新游戏。</translation>
     </message>
 </context>
 <context>

@@ -113,6 +113,8 @@ TEST_F(WindowTest, MenuTextsOrderIdsAndMarks) {
               "  Shado&w color=32816\n"
               "  &Clear all scores=32819\n"
               "  Full Screen=0\n"
+              "  Warn When the Board Is Lost=0\n"
+              "  Safe Hints=0\n"
               "&Undo=32779\n"
               "Hall of &Fame=32794\n"
               "&Pause=32796\n"
