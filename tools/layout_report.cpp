@@ -12,7 +12,9 @@
 // With --hidden it prints, per layout and tile height from 3 to 15, how many tiles would show less
 // than a tenth of their face at the moment they become free (the layouts suited to thick tiles are
 // those with none).
-// Usage: layout_report [--new-games-only | --floors | --hidden] [--deep N] [--only FILE]... DATA_FOLDER
+// With --new-games-only --literal it also decides the literal deals with the report's budgets
+// (counts of clearable, proven dead and still undecided after the second budget).
+// Usage: layout_report [--new-games-only [--literal] | --floors | --hidden] [--deep N] [--only FILE]... DATA_FOLDER
 // [DEALS_PER_LEVEL] [BOARD_WIDTH...] (widths 1024, 640, 1600 and 2048 by default). With --new-games-only it
 // measures only the recorded order and the game's new game (the players and the literal-deal solver
 // take most of the time on large boards) and prints a shorter table. With --floors it prints only
@@ -170,19 +172,20 @@ bool PlayClears(GameState& g, Lcg& rng, bool careful) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool newGamesOnly = false, floors = false, hidden = false;
+    bool newGamesOnly = false, floors = false, hidden = false, literal = false;
     std::vector<std::string> only, args;
     for (int k = 1; k < argc; ++k) {
         const std::string a = argv[k];
         if (a == "--new-games-only") newGamesOnly = true;
         else if (a == "--floors") floors = true;
         else if (a == "--hidden") hidden = true;
+        else if (a == "--literal") literal = true;
         else if (a == "--only" && k + 1 < argc) only.push_back(argv[++k]);
         else if (a == "--deep" && k + 1 < argc) secondPassSolveNodes = std::atoll(argv[++k]);
         else args.push_back(a);
     }
     if (args.empty() || newGamesOnly + floors + hidden > 1) {
-        std::fprintf(stderr, "usage: layout_report [--new-games-only | --floors | --hidden] [--deep N] [--only FILE]... DATA_FOLDER "
+        std::fprintf(stderr, "usage: layout_report [--new-games-only [--literal] | --floors | --hidden] [--deep N] [--only FILE]... DATA_FOLDER "
                              "[DEALS_PER_LEVEL] [BOARD_WIDTH...]\n");
         return 2;
     }
@@ -226,8 +229,8 @@ int main(int argc, char** argv) {
         std::printf("| layout | tiles | layers | width | level | seconds | median starts | 95 %% starts | most starts | within 4 starts | clearable | proven dead | undecided | second pass |\n");
         std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     } else if (newGamesOnly) {
-        std::printf("| layout | tiles | width | level | deals | recorded order legal | new game: new order | new deal | decided | dealt again: dead | dealt again: budget | cleared by its stored order | failed | median starts | most starts | check ms median | check ms most |\n");
-        std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+        std::printf("| layout | tiles | width | level | deals | recorded order legal | new game: new order | new deal | decided | dealt again: dead | dealt again: budget | cleared by its stored order | failed | median starts | most starts | check ms median | check ms most | literal deals: clearable | proven dead | undecided |\n");
+        std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     } else {
         std::printf("| layout | tiles | layers | width | level | seconds | first start | median starts | 95 %% starts | most starts | within 4 starts | shared side | random player clears | careful player clears | clearable | recorded order legal | new game: new order | new deal | median starts | most starts | check ms median | check ms most | new games cleared by their stored order |\n");
         std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
@@ -263,6 +266,7 @@ int main(int argc, char** argv) {
                 if (newGamesOnly) {
                     ResetBoard(*g);
                     if (ReplayClears(*g, RecordedOrder(*g))) ++f.recordedLegal;
+                    if (literal) CountClearable(*g, f);
                 } else {
                     CountShared(*g, f);
                     CountClearable(*g, f);
@@ -282,13 +286,13 @@ int main(int argc, char** argv) {
             const long withinFour = std::count_if(f.starts.begin(), f.starts.end(), [](int s) { return s <= 4; });
             if (newGamesOnly) {
                 const double games100 = f.newGames ? 100.0 / f.newGames : 0.0;
-                std::printf("| %s | %d | %d | %d | %d | %.1f %% | %.1f %% | %.1f %% | %.1f %% | %.1f %% | %.1f %% | %.1f %% | %d | %d | %d | %.2f | %.1f |\n",
+                std::printf("| %s | %d | %d | %d | %d | %.1f %% | %.1f %% | %.1f %% | %.1f %% | %.1f %% | %.1f %% | %.1f %% | %d | %d | %d | %.2f | %.1f | %d | %d | %d |\n",
                             path.filename().c_str(), g->tileTotal, width, level, f.newGames,
                             dealt ? 100.0 * f.recordedLegal / dealt : 0.0, games100 * f.newOrder, games100 * f.newDeal,
                             games100 * (f.newGames - f.undecidedGames), games100 * f.newDealDead,
                             games100 * f.newDealBudget, games100 * f.newGameLegal, f.newGameFailed, games ? f.newGameStarts[games / 2] : -1,
                             games ? f.newGameStarts.back() : -1, games ? f.solverMs[games / 2] : 0.0,
-                            games ? f.solverMs.back() : 0.0);
+                            games ? f.solverMs.back() : 0.0, f.clearable, f.dead, f.undecided);
                 std::fflush(stdout);
                 continue;
             }

@@ -329,11 +329,11 @@ std::vector<Layout> Designs() {
         all.push_back(l);
     }
     {
-        // A leaning tower of twelve storeys, each a floor of three by four tiles half a tile further
-        // up and to the left than the one below it: narrow enough that no storey reaches past the
-        // tiles under it far enough to hide them once they are free.
+        // A leaning tower of twelve storeys, each a floor of three by four tiles one tile further
+        // left and half a tile further up than the one below it, so that each floor leaves the right
+        // column of the one below open and never hides a tile below that is free.
         Layout l = Make("tower.lev", "Tower", 0);
-        for (int k = 0; k < 12; ++k) l.Block(k, 11 - k, 11 - k, 3, 4);
+        for (int k = 0; k < 12; ++k) l.Block(k, 2 * (11 - k), 11 - k, 3, 4);
         all.push_back(l);
     }
     {
