@@ -352,13 +352,14 @@ std::vector<Layout> Designs() {
         all.push_back(l);
     }
     {
-        // A cut gem: a broad crown of facets over a point.
+        // A cut gem: a broad, flat crown of facets over a point. Kept low: on the taller crown
+        // the check of a new deal often ran out of its budget at difficult.
         Layout l = Make("gem.lev", "Gem", 0);
         l.Map(0, 0, 0, {
             "..233332..",
-            ".23455432.",
-            "2345555432",
-            ".23455432.",
+            ".23444432.",
+            "2344444432",
+            ".23444432.",
             "..234432..",
             "...2332...",
             "....22....",
