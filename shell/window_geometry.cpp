@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/picture_density.h"
 #include "shell/preferences.h"
 
 namespace tarnwick {
@@ -99,8 +100,16 @@ int WindowGeometry::ExpectedBoardWidth() const {
     else
         client = QSize(prefs_.Number(WindowGroup, KeyWidth, DesignWidth, SmallestClientWidth, LargestRememberedSize),
                        prefs_.Number(WindowGroup, KeyHeight, DesignHeight, SmallestClientHeight, LargestRememberedSize));
+    // The menu bar's height needs the fonts, whose first loading takes about as long as decoding a
+    // large picture, which this answer lets start on another core: it is measured only when the
+    // pictures' density depends on it. A taller bar than this is not seen.
+    constexpr int TallestMenuBar = 80;
+    const double ratio = screen->devicePixelRatio();
+    const int underAnyBar = BoardRectangle(client - QSize(0, TallestMenuBar), ratio).width();
+    if (UsesDoubleDensity(ratio, underAnyBar) == UsesDoubleDensity(ratio, BoardRectangle(client, ratio).width()))
+        return underAnyBar;
     client.rheight() -= window_.menuBar()->sizeHint().height();
-    return BoardRectangle(client, screen->devicePixelRatio()).width();
+    return BoardRectangle(client, ratio).width();
 }
 
 void WindowGeometry::OnClientSize(int w, int h) {

@@ -50,7 +50,8 @@ public:
     // Shows the window as it opens at start-up: as the player left it (maximized unless the
     // preferences say otherwise, full screen when left so), and lets its first size arrive.
     void Open();
-    // The board's width once the window has opened: what the pictures may be decoded for ahead.
+    // The board's width once the window has opened, as far as the density of its pictures goes
+    // (UsesDoubleDensity gives the same for both): what the pictures may be decoded for ahead.
     int ExpectedBoardWidth() const;
     // The client area has become `w` by `h`: the board rectangle is placed in it.
     void OnClientSize(int w, int h);
