@@ -114,6 +114,10 @@ int ShowLost(int seconds) {
     g->soundOn = 0;
     tarnwick::LostBoardWatch* watch = tarnwick::LostBoardWatch::Of(&w);
     watch->SetWarning(true);
+    // On a real display the window is mapped and exposed a little later; frames before that are
+    // never painted, so nothing would be judged.
+    for (const auto until = Clock::now() + std::chrono::milliseconds(1500); Clock::now() < until;)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     std::mt19937 rng(23);
     for (int pairs = 0; pairs < 200 && !watch->Notice()->isVisible(); ++pairs) {
         std::vector<tarnwick::TileRef> free;
