@@ -51,8 +51,9 @@ int32_t Solver::ClearWith(const std::vector<int32_t>& mate, std::vector<Move>& o
 // Starts from the preferred pairs (the deal's own, for a new game), pairs the other tiles of each
 // face in turn, and tries the matching. While tiles are left it swaps partners: a tile left over
 // and another tile of its face take each other, their two old partners each other, and the swap
-// is kept when no more tiles are left than before (now and then even when more are, so the
-// repair does not stay stuck). Swaps are drawn from a fixed seed: the same board gives the same
+// is kept when no more tiles are left than before (and one time in 33 even when more are, so the
+// repair does not stay stuck: at one in 100 it stayed in a dead end on a few boards in a hundred
+// of the steeper layouts at difficult, which the budget then left undecided). Swaps are drawn from a fixed seed: the same board gives the same
 // answer. Stops after `steps` swaps or once `workLimit` table entries are spent; true with the
 // clearing order in `taken_`. It never proves anything dead: that is the exact search's part.
 bool Solver::Repair(int64_t steps, int64_t workLimit) {
@@ -97,7 +98,7 @@ bool Solver::Repair(int64_t steps, int64_t workLimit) {
         mate[a] = b;
         mate[b] = a;
         const int32_t trialLeft = ClearWith(mate, trialOrder, trialStuck);
-        if (trialLeft <= left || SplitMix(seed) % 100 == 0) {
+        if (trialLeft <= left || SplitMix(seed) % 33 == 0) {
             left = trialLeft;
             order.swap(trialOrder);
             stuck.swap(trialStuck);

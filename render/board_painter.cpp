@@ -164,7 +164,7 @@ void BoardPainter::StartBackground(const GameState& g) {
     if (backgroundAhead_.valid()) return;
     if (stretchOrder_) stretchOrder_->GiveUp();
     if (!same) decoded = {};
-    backgroundAhead_ = DecodeDenseBackgroundAhead(g, ratio_, std::move(decoded));
+    backgroundAhead_ = DecodeDenseBackgroundAhead(g, ratio_, std::move(decoded), &background_);
 }
 
 bool BoardPainter::SetUp(GameState& g, GameHost& host) {
@@ -200,7 +200,11 @@ bool BoardPainter::SetUp(GameState& g, GameHost& host) {
                 WriteErrorLog(LogBackgroundFirstAttempt);
                 return false;
             }
-            background_ = Background{};
+            // A fresh start, but for the picture as decoded that the stretch ahead hands over.
+            Background fresh;
+            fresh.aheadDecoded = std::move(background_.aheadDecoded);
+            fresh.aheadKey = std::move(background_.aheadKey);
+            background_ = std::move(fresh);
             background_.backgroundWidth = own.width;
             background_.backgroundHeight = own.height;
         } else {
@@ -231,7 +235,7 @@ bool BoardPainter::Rebuild(GameState& g, GameHost& host, Tileset& ts, QImage& wi
     // set-up started, or a new one unless the background is already prepared as it stands.
     std::future<QImage> background = std::move(backgroundAhead_);
     if (!background.valid() && !BackgroundIsPrepared(background_, g, ratio_))
-        background = DecodeDenseBackgroundAhead(g, ratio_);
+        background = DecodeDenseBackgroundAhead(g, ratio_, KeptDecodedBackground(background_, g, ratio_), &background_);
     if (!PrepareFacePicture(faces_, g, ts, host, ratio_)) return false;
     // The background is prepared first and copied only once it is ready: a failed preparation
     // leaves the board image, and the frame the window shows, as they were. The background (or
@@ -483,7 +487,16 @@ void BoardPainter::DrawPauseScreen(const GameState& g) {
     p.drawPolygon(corners, 4, Qt::OddEvenFill);
     p.drawPolyline(corners, 4);
     // The text in the default font on black, its top-left corner at a quarter width, half height.
-    p.setFont(QGuiApplication::font());
+    // A board wider than the 1024 pixels the game was drawn for enlarges the font with it.
+    QFont font = QGuiApplication::font();
+    if (g.boardWidth > DesignWidth) {
+        const double grow = static_cast<double>(g.boardWidth) / DesignWidth;
+        if (font.pixelSize() > 0)
+            font.setPixelSize(static_cast<int>(font.pixelSize() * grow + 0.5));
+        else if (font.pointSizeF() > 0)
+            font.setPointSizeF(font.pointSizeF() * grow);
+    }
+    p.setFont(font);
     const QFontMetrics fm = p.fontMetrics();
     const QString text = QCoreApplication::translate("Board", PauseText);
     const QPoint at(g.boardWidth / 4, g.boardHeight / 2);

@@ -96,8 +96,17 @@ QRect CoverCrop(QSize picture, QSize target) {
 // The picture itself when it already has that size.
 QImage FramedBackground(const QImage& picture, const BackgroundFrame& frame, bool dense) {
     const QRect crop = frame.cover ? CoverCrop(picture.size(), frame.size) : picture.rect();
-    const QImage part = crop == picture.rect() ? picture : picture.copy(crop);
-    if (part.size() == frame.size) return part;
+    if (crop == picture.rect() && picture.size() == frame.size) return picture;
+    if (crop.size() == frame.size) return picture.copy(crop);
+    // The crop is read in place, through an image over the picture's own rows: no copy of
+    // millions of pixels only to be stretched. It reads as a copy would, edge pixels included.
+    const int bytes = picture.depth() / 8;
+    const QImage part = crop == picture.rect() ? picture
+                        : picture.depth() % 8 != 0
+                            ? picture.copy(crop)
+                            : QImage(picture.constBits() + static_cast<size_t>(crop.y()) * picture.bytesPerLine() +
+                                         static_cast<size_t>(crop.x()) * bytes,
+                                     crop.width(), crop.height(), picture.bytesPerLine(), picture.format());
     return Stretch(part, frame.size.width(), frame.size.height(), dense);
 }
 
@@ -307,12 +316,11 @@ bool PrepareFacePicture(FacePicture& fp, const GameState& g, const Tileset& ts, 
         faces = taken.faces;
     else if (!reuse)
         faces = FaceArea(pic.surface, density);
-    // Before the first deal the tiles are not measured yet: the deal scales the faces again.
-    if (g.gameStarted != 1) {
-        fp.source = faces;
-        fp.sourceDensity = density;
-        fp.sourceKey = key;
-    }
+    // Kept for the next preparation: the first deal measures the tiles anew, and a resize of the
+    // window asks for another size, and both scale the faces again without decoding them.
+    fp.source = faces;
+    fp.sourceDensity = density;
+    fp.sourceKey = key;
     pic.surface = takenFaces && taken.scaled.size() == scaled && !scaled.isEmpty() ? taken.scaled
                                                                                   : ScaleFaceArea(faces, scaled, dense);
     pic.width = pic.surface.width();
@@ -411,26 +419,67 @@ QPoint FaceSource(const FacePicture& fp, const Tileset& ts, int32_t face) {
     return {corner(e.srcX, fp.scaleX), corner(e.srcY, fp.scaleY)};
 }
 
-std::future<QImage> DecodeDenseBackgroundAhead(const GameState& g, double ratio, std::future<QImage> decoded) {
+std::future<QImage> DecodeDenseBackgroundAhead(const GameState& g, double ratio, std::future<QImage> decoded,
+                                               Background* keep) {
     if (!DenseBoard(g, ratio) || g.backgroundPath[0] == '\0') return {};
     // Only the decoder and a plain image on the other thread: no log, no message, no shared state.
     // Without a thread to spare the picture is simply decoded later, in PrepareBackground.
     // The picture is stretched to its frame there too, exactly as PrepareBackground would stretch
     // it, so that the main thread has only to copy it.
     const BackgroundFrame frame = FrameOf(g, ratio);
+    // The picture as decoded is handed over too, before it is stretched, for `keep`.
+    auto unframed = std::make_shared<std::promise<QImage>>();
     try {
-        return std::async(std::launch::async, [path = DoubleDensityPath(g.backgroundPath), frame,
-                                               decoded = std::move(decoded)]() mutable {
+        std::future<QImage> framed = std::async(std::launch::async, [path = DoubleDensityPath(g.backgroundPath), frame,
+                                                                     decoded = std::move(decoded), unframed]() mutable {
             QImage out = decoded.valid() ? decoded.get() : QImage();
             if (out.isNull()) out = DecodeAlone(path);
+            unframed->set_value(out);
             if (out.isNull()) return out;
             const int w = frame.size.width(), h = frame.size.height();
             if (w > 0 && h > 0 && int64_t{w} * h <= MaxPicturePixels) out = FramedBackground(out, frame, true);
             return out;
         });
+        if (keep) {
+            keep->aheadDecoded = unframed->get_future();
+            keep->aheadKey = PictureKey(g.backgroundPath, ratio, true);
+        }
+        return framed;
     } catch (const std::system_error&) {
         return {};
     }
+}
+
+namespace {
+
+// The picture as decoded that the thread stretching the background ahead handed over, when it is
+// for `key`; it has handed it over once the stretched one has arrived.
+bool TakeDecodedAhead(Background& bg, const std::string& key) {
+    std::future<QImage> decoded = std::move(bg.aheadDecoded);
+    const std::string aheadKey = std::exchange(bg.aheadKey, std::string());
+    if (!decoded.valid() || aheadKey != key || decoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return false;
+    QImage picture;
+    try {
+        picture = decoded.get();
+    } catch (const std::exception&) {
+        return false;
+    }
+    if (picture.isNull()) return false;
+    bg.decoded = std::move(picture);
+    bg.decodedKey = key;
+    return true;
+}
+
+}  // namespace
+
+std::future<QImage> KeptDecodedBackground(const Background& bg, const GameState& g, double ratio) {
+    if (bg.decoded.isNull() || g.backgroundPath[0] == '\0' ||
+        bg.decodedKey != PictureKey(g.backgroundPath, ratio, DenseBoard(g, ratio)))
+        return {};
+    std::promise<QImage> kept;
+    kept.set_value(bg.decoded);
+    return kept.get_future();
 }
 
 bool PrepareBackground(Background& bg, const GameState& g, GameHost& host, QImage& board, double ratio,
@@ -452,23 +501,45 @@ bool PrepareBackground(Background& bg, const GameState& g, GameHost& host, QImag
         // The picture as the set-up decoded it, when its files have not changed since; else the
         // "@2x" picture decoded when used (the background's own header read), or the background.
         const bool decoded = kept && kept->IsValid() && keptFor.isEmpty() && keptKey == key;
+        // Or the picture decoded for an earlier size, when a thread has not already stretched it.
+        const bool fromAhead = ahead && ahead->valid();
+        const bool known = !bg.decoded.isNull() && bg.decodedKey == key;  // its files read before, unchanged
+        const bool keptDecoded = !decoded && !fromAhead && known;
         JpegDecoder own;
         bool dense = false;
         if (decoded) {
             pic.surface = std::move(kept->surface);
             pic.width = kept->width;
             pic.height = kept->height;
+        } else if (keptDecoded) {
+            pic.surface = bg.decoded;
+            pic.width = pic.surface.width();
+            pic.height = pic.surface.height();
         } else {
             dense = LoadDoubleDensity(pic, g.backgroundPath, denseBoard, ahead);
-            if (dense ? !own.ReadParameters(g.backgroundPath) : !pic.LoadJpeg(g.backgroundPath)) {
+            // The background's own picture is checked too, unless it was with the picture known.
+            if (dense ? !known && !own.ReadParameters(g.backgroundPath) : !pic.LoadJpeg(g.backgroundPath)) {
                 bg.backgroundPicture.reset();
+                bg.decoded = QImage();
+                bg.decodedKey.clear();
                 host.ShowMessage(MsgCannotLoadImage, CaptionEmpty);
                 WriteErrorLog(LogCannotLoadBackground);
                 return false;
             }
         }
-        bg.backgroundWidth = dense ? own.width : pic.width;
-        bg.backgroundHeight = dense ? own.height : pic.height;
+        if (!keptDecoded && !(dense && known)) {
+            bg.backgroundWidth = dense ? own.width : pic.width;
+            bg.backgroundHeight = dense ? own.height : pic.height;
+        }
+        // What a thread stretched ahead is not the picture as decoded; an earlier one is kept then
+        // when it is still for these files.
+        if (!fromAhead) {
+            bg.decoded = pic.surface;
+            bg.decodedKey = key;
+        } else if (!TakeDecodedAhead(bg, key) && bg.decodedKey != key) {
+            bg.decoded = QImage();
+            bg.decodedKey.clear();
+        }
         // Stretched to exactly its frame, so a small picture is enlarged instead of read past.
         if (w > 0 && h > 0 && (w != pic.width || h != pic.height) && int64_t{w} * h <= MaxPicturePixels) {
             pic.surface = FramedBackground(pic.surface, frame, denseBoard);

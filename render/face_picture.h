@@ -33,8 +33,8 @@ struct FacePicture {
     float scaleX = 0;                           // board tile size divided by face size (logical)
     float scaleY = 0;
     double ratio = 1;                           // device pixels per logical pixel of facePicture
-    // The decoded face area (1024 x 768, or 2048 x 1536 from an "@2x" picture), kept while no game
-    // has been dealt: the first deal measures the tiles anew and scales it again, without decoding.
+    // The decoded face area (1024 x 768, or 2048 x 1536 from an "@2x" picture), kept between
+    // preparations: the first deal and every new board size scale it again, without decoding.
     QImage source;
     int sourceDensity = 1;
     std::string sourceKey;  // PictureKey of the files `source` was decoded from
@@ -54,6 +54,14 @@ struct Background {
     std::string key;
     QSize preparedFor;
     bool preparedCover = false;  // cut to cover a client area (BackgroundFrame::cover)
+    // The picture as decoded, before it was cut and stretched, and the PictureKey of its files:
+    // a new board size stretches it again without decoding it (null when not at hand).
+    QImage decoded;
+    std::string decodedKey;
+    // The same picture, from the thread that stretches it ahead (DecodeDenseBackgroundAhead), and
+    // the PictureKey it was started for.
+    std::future<QImage> aheadDecoded;
+    std::string aheadKey;
 };
 
 // Where the background is made for: the device size of the client area and the board's top-left
@@ -110,7 +118,14 @@ bool PrepareBackground(Background& bg, const GameState& g, GameHost& host, QImag
 // that does not decode there is left to PrepareBackground, which tries it again and reports as usual.
 // `decoded`, when given, is the companion already being decoded (by DecodeDenseInTurn, for the same
 // files): the thread then only waits for it and stretches it.
-std::future<QImage> DecodeDenseBackgroundAhead(const GameState& g, double ratio, std::future<QImage> decoded = {});
+// `keep`, when given, receives the picture as decoded (Background::aheadDecoded), which
+// PrepareBackground keeps for the next board size.
+std::future<QImage> DecodeDenseBackgroundAhead(const GameState& g, double ratio, std::future<QImage> decoded = {},
+                                               Background* keep = nullptr);
+
+// The picture `bg` keeps as decoded, when it is the one the board uses now (the same files,
+// ratio and density), as a future that is ready; none otherwise. For DecodeDenseBackgroundAhead.
+std::future<QImage> KeptDecodedBackground(const Background& bg, const GameState& g, double ratio);
 
 // What the painter asks of the thread that decodes the background ahead, once it knows the
 // background's frame: to stretch the picture to it as well, on that thread.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the game on virtual X displays of several sizes (and one at device pixel ratio 2) and leaves
 # a screenshot of each in build/window-sizes/: maximized on 1920 x 1080, 2560 x 1440 and 1024 x 768,
-# full screen on 2560 x 1440, a 640 x 480 client area left so by the player, and maximized on
+# full screen on 2560 x 1440, a 640 x 480 client area left so by the player, maximized on a
+# 640 x 480 screen (the whole window, menu bar included, on the screen), and maximized on
 # 3840 x 2160 at ratio 2.
 #   bash scripts/try-window-sizes.sh [--no-build]
 set -euo pipefail
@@ -52,4 +53,5 @@ shot maximized-2560x1440 2560x1440 1 ""
 shot full-screen-2560x1440 2560x1440 1 "[window]\nfullScreen=true\n"
 shot maximized-1024x768 1024x768 1 ""
 shot client-640x480 800x600 1 "[window]\nmaximized=false\nwidth=640\nheight=480\n"
+shot maximized-640x480 640x480 1 ""
 shot maximized-3840x2160-ratio2 3840x2160 2 ""

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "render/picture_density.h"
 #include "shell/preferences.h"
 
 namespace tarnwick {
@@ -38,6 +40,14 @@ QRect BoardRectangle(QSize client, double ratio) {
     return QRect(QPoint((client.width() - board.width()) / 2, (client.height() - board.height()) / 2), board);
 }
 
+QSize SmallestClientSize(QSize available, int menuBarHeight, QSize frame) {
+    // Never below a size the board can still be drawn at: smaller screens than that do not exist.
+    constexpr int Least = 100;
+    const int w = available.width() - std::max(0, frame.width());
+    const int h = available.height() - std::max(0, frame.height()) - std::max(0, menuBarHeight);
+    return {std::clamp(w, Least, SmallestClientWidth), std::clamp(h, Least, SmallestClientHeight)};
+}
+
 WindowGeometry::WindowGeometry(QMainWindow& window, QWidget& client, GameState& g, GameHost& host,
                                Preferences& prefs)
     : QObject(&window), window_(window), client_(client), g_(g), host_(host), prefs_(prefs) {
@@ -50,6 +60,7 @@ void WindowGeometry::Open() {
     const bool maximized = prefs_.Flag(WindowGroup, KeyMaximized, true);
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect work = screen ? screen->availableGeometry() : QRect(0, 0, DesignWidth, DesignHeight);
+    FitScreen(work);
     if (maximized) {
         // Without a window manager a maximize request does nothing, so the window asks for the
         // screen's whole work area itself first.
@@ -57,8 +68,7 @@ void WindowGeometry::Open() {
     } else {
         const int w = prefs_.Number(WindowGroup, KeyWidth, DesignWidth, SmallestClientWidth, LargestRememberedSize);
         const int h = prefs_.Number(WindowGroup, KeyHeight, DesignHeight, SmallestClientHeight, LargestRememberedSize);
-        window_.resize(std::min(w, std::max(work.width(), SmallestClientWidth)),
-                       std::min(h, std::max(work.height(), SmallestClientHeight)));
+        window_.resize(std::min(w, work.width()), std::min(h, work.height()));
     }
     // A Wayland compositor sizes a maximized or full-screen window itself; the window takes the
     // size it is configured with, whatever it is (the board is placed inside it).
@@ -67,9 +77,15 @@ void WindowGeometry::Open() {
     else if (maximized)
         window_.setWindowState(window_.windowState() | Qt::WindowMaximized);
     window_.show();
-    // A window moved to a screen of another density shows another board size there.
+    // Shown, the window knows its frame, which must fit on the screen too.
+    FitScreen(work);
+    // A window moved to a screen of another density shows another board size there, and one of
+    // another size may allow another smallest size.
     if (QWindow* handle = window_.windowHandle())
-        connect(handle, &QWindow::screenChanged, this, [this] { Place(); });
+        connect(handle, &QWindow::screenChanged, this, [this](QScreen* screen) {
+            if (screen) FitScreen(screen->availableGeometry());
+            Place();
+        });
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
@@ -84,8 +100,16 @@ int WindowGeometry::ExpectedBoardWidth() const {
     else
         client = QSize(prefs_.Number(WindowGroup, KeyWidth, DesignWidth, SmallestClientWidth, LargestRememberedSize),
                        prefs_.Number(WindowGroup, KeyHeight, DesignHeight, SmallestClientHeight, LargestRememberedSize));
+    // The menu bar's height needs the fonts, whose first loading takes about as long as decoding a
+    // large picture, which this answer lets start on another core: it is measured only when the
+    // pictures' density depends on it. A taller bar than this is not seen.
+    constexpr int TallestMenuBar = 80;
+    const double ratio = screen->devicePixelRatio();
+    const int underAnyBar = BoardRectangle(client - QSize(0, TallestMenuBar), ratio).width();
+    if (UsesDoubleDensity(ratio, underAnyBar) == UsesDoubleDensity(ratio, BoardRectangle(client, ratio).width()))
+        return underAnyBar;
     client.rheight() -= window_.menuBar()->sizeHint().height();
-    return BoardRectangle(client, screen->devicePixelRatio()).width();
+    return BoardRectangle(client, ratio).width();
 }
 
 void WindowGeometry::OnClientSize(int w, int h) {
@@ -108,6 +132,13 @@ void WindowGeometry::OnClientSize(int w, int h) {
     // marks, clock and score stay as they are.
     g_.boardImageStale = 1;
     host_.Repaint();
+}
+
+void WindowGeometry::FitScreen(QRect available) {
+    const QSize frame = window_.isVisible() ? window_.frameGeometry().size() - window_.size() : QSize(0, 0);
+    client_.setMinimumSize(SmallestClientSize(available.size(), window_.menuBar()->sizeHint().height(), frame));
+    // The window's own smallest size follows at once, before any size is asked of it.
+    if (QLayout* layout = window_.layout()) layout->activate();
 }
 
 void WindowGeometry::Place() { OnClientSize(client_.width(), client_.height()); }

@@ -34,6 +34,12 @@ inline constexpr const char* WindowGroup = "window";
 // size exactly.
 QRect BoardRectangle(QSize client, double ratio);
 
+// The smallest client area the player can make the window on a screen whose work area is
+// `available`, below a menu bar `menuBarHeight` pixels high, inside a window frame that adds
+// `frame`: 640 x 480, or what that screen leaves for it when it is smaller, so that the whole
+// window always fits on its screen.
+QSize SmallestClientSize(QSize available, int menuBarHeight, QSize frame = QSize(0, 0));
+
 class WindowGeometry : public QObject {
     Q_OBJECT
 
@@ -44,10 +50,14 @@ public:
     // Shows the window as it opens at start-up: as the player left it (maximized unless the
     // preferences say otherwise, full screen when left so), and lets its first size arrive.
     void Open();
-    // The board's width once the window has opened: what the pictures may be decoded for ahead.
+    // The board's width once the window has opened, as far as the density of its pictures goes
+    // (UsesDoubleDensity gives the same for both): what the pictures may be decoded for ahead.
     int ExpectedBoardWidth() const;
     // The client area has become `w` by `h`: the board rectangle is placed in it.
     void OnClientSize(int w, int h);
+    // The window is on a screen whose work area is `available`: the client area may become as
+    // small as the window then needs to fit on it (SmallestClientSize).
+    void FitScreen(QRect available);
 
     void ToggleFullScreen();
     // The menu item whose check mark shows whether the window is full screen.

@@ -9,7 +9,12 @@
 // share the check decided (no board of it left open by the budget) and why games were dealt again
 // (a board proven dead, or one the budget left open), the median and the most starts, the solver's time per game (median and most), and the share of new
 // games that their stored order (the one demo and training replay) clears with the play rule.
-// Usage: layout_report [--new-games-only | --floors] [--deep N] [--only FILE]... DATA_FOLDER
+// With --hidden it prints, per layout and tile height from 3 to 15, how many tiles would show less
+// than a tenth of their face at the moment they become free (the layouts suited to thick tiles are
+// those with none).
+// With --new-games-only --literal it also decides the literal deals with the report's budgets
+// (counts of clearable, proven dead and still undecided after the second budget).
+// Usage: layout_report [--new-games-only [--literal] | --floors | --hidden] [--deep N] [--only FILE]... DATA_FOLDER
 // [DEALS_PER_LEVEL] [BOARD_WIDTH...] (widths 1024, 640, 1600 and 2048 by default). With --new-games-only it
 // measures only the recorded order and the game's new game (the players and the literal-deal solver
 // take most of the time on large boards) and prints a shorter table. With --floors it prints only
@@ -167,18 +172,20 @@ bool PlayClears(GameState& g, Lcg& rng, bool careful) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool newGamesOnly = false, floors = false;
+    bool newGamesOnly = false, floors = false, hidden = false, literal = false;
     std::vector<std::string> only, args;
     for (int k = 1; k < argc; ++k) {
         const std::string a = argv[k];
         if (a == "--new-games-only") newGamesOnly = true;
         else if (a == "--floors") floors = true;
+        else if (a == "--hidden") hidden = true;
+        else if (a == "--literal") literal = true;
         else if (a == "--only" && k + 1 < argc) only.push_back(argv[++k]);
         else if (a == "--deep" && k + 1 < argc) secondPassSolveNodes = std::atoll(argv[++k]);
         else args.push_back(a);
     }
-    if (args.empty() || (newGamesOnly && floors)) {
-        std::fprintf(stderr, "usage: layout_report [--new-games-only | --floors] [--deep N] [--only FILE]... DATA_FOLDER "
+    if (args.empty() || newGamesOnly + floors + hidden > 1) {
+        std::fprintf(stderr, "usage: layout_report [--new-games-only [--literal] | --floors | --hidden] [--deep N] [--only FILE]... DATA_FOLDER "
                              "[DEALS_PER_LEVEL] [BOARD_WIDTH...]\n");
         return 2;
     }
@@ -200,12 +207,30 @@ int main(int argc, char** argv) {
     ClockHost host;
     for (size_t k = 0; k < tilesets.size(); ++k) ReadTilesetFile(sets[k], host, tilesets[k].string());
 
+    if (hidden) {
+        std::printf("| layout | tiles hidden when free at tile height 3 ... 15 |\n|---|---|\n");
+        for (const auto& path : layouts) {
+            auto g = tools::LayoutAt(host, path.string(), 1024, 1);
+            if (!g) {
+                std::printf("| %s | cannot be read |\n", path.filename().c_str());
+                continue;
+            }
+            std::printf("| %s |", path.filename().c_str());
+            for (int step = 3; step <= 15; ++step) std::printf(" %zu", tools::TilesHiddenWhenFree(*g, step).size());
+            std::printf(" |\n");
+            // Named layouts get the hidden tiles themselves, up to tile height 9.
+            for (int step = 3; step <= 9 && !only.empty(); ++step)
+                for (const TileRef t : tools::TilesHiddenWhenFree(*g, step))
+                    std::printf("    height %d: layer %d tile at %d,%d\n", step, t.layer, g->At(t).x, g->At(t).y);
+        }
+        return 0;
+    }
     if (floors) {
         std::printf("| layout | tiles | layers | width | level | seconds | median starts | 95 %% starts | most starts | within 4 starts | clearable | proven dead | undecided | second pass |\n");
         std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     } else if (newGamesOnly) {
-        std::printf("| layout | tiles | width | level | deals | recorded order legal | new game: new order | new deal | decided | dealt again: dead | dealt again: budget | cleared by its stored order | failed | median starts | most starts | check ms median | check ms most |\n");
-        std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+        std::printf("| layout | tiles | width | level | deals | recorded order legal | new game: new order | new deal | decided | dealt again: dead | dealt again: budget | cleared by its stored order | failed | median starts | most starts | check ms median | check ms most | literal deals: clearable | proven dead | undecided |\n");
+        std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     } else {
         std::printf("| layout | tiles | layers | width | level | seconds | first start | median starts | 95 %% starts | most starts | within 4 starts | shared side | random player clears | careful player clears | clearable | recorded order legal | new game: new order | new deal | median starts | most starts | check ms median | check ms most | new games cleared by their stored order |\n");
         std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
@@ -241,6 +266,7 @@ int main(int argc, char** argv) {
                 if (newGamesOnly) {
                     ResetBoard(*g);
                     if (ReplayClears(*g, RecordedOrder(*g))) ++f.recordedLegal;
+                    if (literal) CountClearable(*g, f);
                 } else {
                     CountShared(*g, f);
                     CountClearable(*g, f);
@@ -260,13 +286,13 @@ int main(int argc, char** argv) {
             const long withinFour = std::count_if(f.starts.begin(), f.starts.end(), [](int s) { return s <= 4; });
             if (newGamesOnly) {
                 const double games100 = f.newGames ? 100.0 / f.newGames : 0.0;
-                std::printf("| %s | %d | %d | %d | %d | %.1f %% | %.1f %% | %.1f %% | %.1f %% | %.1f %% | %.1f %% | %.1f %% | %d | %d | %d | %.2f | %.1f |\n",
+                std::printf("| %s | %d | %d | %d | %d | %.1f %% | %.1f %% | %.1f %% | %.1f %% | %.1f %% | %.1f %% | %.1f %% | %d | %d | %d | %.2f | %.1f | %d | %d | %d |\n",
                             path.filename().c_str(), g->tileTotal, width, level, f.newGames,
                             dealt ? 100.0 * f.recordedLegal / dealt : 0.0, games100 * f.newOrder, games100 * f.newDeal,
                             games100 * (f.newGames - f.undecidedGames), games100 * f.newDealDead,
                             games100 * f.newDealBudget, games100 * f.newGameLegal, f.newGameFailed, games ? f.newGameStarts[games / 2] : -1,
                             games ? f.newGameStarts.back() : -1, games ? f.solverMs[games / 2] : 0.0,
-                            games ? f.solverMs.back() : 0.0);
+                            games ? f.solverMs.back() : 0.0, f.clearable, f.dead, f.undecided);
                 std::fflush(stdout);
                 continue;
             }

@@ -232,11 +232,11 @@ std::vector<Layout> Designs() {
         Layout l = Make("cascade.lev", "Cascade", 0);
         l.Map(0, 0, 0, {
             ".123321.......",
-            "12456654321...",
-            "12345654322111",
+            "12455554321...",
+            "12345554322111",
             ".123444332211.",
-            "..12333221....",
-            "...12111......",
+            "..123332221...",
+            "...121111.....",
         });
         all.push_back(l);
     }
@@ -261,20 +261,15 @@ std::vector<Layout> Designs() {
         all.push_back(l);
     }
     {
-        // A spire of ten storeys: each ring of tiles around its tip two storeys lower than the
-        // ring inside it.
+        // A leaning spire of ten storeys, each a floor of whole tiles one tile further left and half
+        // a tile further up than the one below it, the top two narrower. Every storey stands back
+        // from the tiles under it by more than the layer shift draws it out, so it never hides a
+        // tile below that is free.
         Layout l = Make("spire.lev", "Spire", 0);
-        l.Map(0, 0, 0, {
-            "....2....",
-            "...242...",
-            "..24642..",
-            ".2468642.",
-            "2468A8642",
-            ".2468642.",
-            "..24642..",
-            "...242...",
-            "....2....",
-        });
+        for (int k = 0; k < 10; ++k) {
+            const int size = k < 8 ? 4 : 3;
+            l.Block(k, 2 * (9 - k), 9 - k, size, size);
+        }
         all.push_back(l);
     }
     {
@@ -334,17 +329,11 @@ std::vector<Layout> Designs() {
         all.push_back(l);
     }
     {
-        // A round tower of twelve storeys, narrowing as it rises.
+        // A leaning tower of twelve storeys, each a floor of three by four tiles one tile further
+        // left and half a tile further up than the one below it, so that each floor leaves the right
+        // column of the one below open and never hides a tile below that is free.
         Layout l = Make("tower.lev", "Tower", 0);
-        l.Map(0, 0, 0, {
-            "2222222",
-            "2444442",
-            "2468642",
-            "246A642",
-            "2468642",
-            "2444442",
-            "2222222",
-        });
+        for (int k = 0; k < 12; ++k) l.Block(k, 2 * (11 - k), 11 - k, 3, 4);
         all.push_back(l);
     }
     {
@@ -363,13 +352,14 @@ std::vector<Layout> Designs() {
         all.push_back(l);
     }
     {
-        // A cut gem: a broad crown of facets over a point.
+        // A cut gem: a broad, flat crown of facets over a point. Kept low: on the taller crown
+        // the check of a new deal often ran out of its budget at difficult.
         Layout l = Make("gem.lev", "Gem", 0);
         l.Map(0, 0, 0, {
             "..233332..",
-            ".23455432.",
-            "2345665432",
-            ".23455432.",
+            ".23444432.",
+            "2344444432",
+            ".23444432.",
             "..234432..",
             "...2332...",
             "....22....",
@@ -454,8 +444,8 @@ std::vector<Layout> Designs() {
         Layout l = Make("span.lev", "Bridge", 1);
         l.Map(0, 0, 0, {
             "....1234321....",
-            "..12345654321..",
-            "122234565432221",
+            "..12345554321..",
+            "122234555432221",
             ".a...........a.",
             ".b...........b.",
         });
@@ -481,11 +471,11 @@ std::vector<Layout> Designs() {
         Layout l = Make("letter.lev", "Letter E", 0);
         l.Map(0, 0, 0, {
             "3443322111",
-            "4521......",
-            "5632......",
-            "6743322111",
-            "5632......",
-            "4521......",
+            "3421......",
+            "4532......",
+            "4543322111",
+            "4532......",
+            "3421......",
             "3443322111",
         });
         all.push_back(l);
@@ -555,10 +545,12 @@ std::vector<Layout> Designs() {
     }
     {
         // A large archipelago: twelve terraced islands in four bands of three, each on its
-        // own layers, so that no layer holds two islands in one row or one column.
+        // own layers, so that no layer holds two islands in one row or one column. An island
+        // stands at most one island's height above the one over it, so that the layer shift never
+        // draws it over the lower row of that one.
         Layout l = Make("isles.lev", "Archipelago", 0);
         for (int r = 0; r < 4; ++r)
-            for (int c = 0; c < 3; ++c) l.Mound(5 * ((c + r) % 4), 11 * c, 4 * r, 5, 5);
+            for (int c = 0; c < 3; ++c) l.Mound(4 * ((c + r) % 5), 11 * c, 4 * r, 5, 4);
         all.push_back(l);
     }
     for (Layout& l : all) Finish(l);

@@ -6,8 +6,11 @@
 // benchmark's name ends in the layout): on a board of it with its faces shuffled over the
 // positions that the solver cannot decide within the budget. "NewGame" compares the deal alone
 // with the deal plus the check of the new-game path on the default layout at each level (the
-// argument), in the same run.
+// argument), in the same run; "NewGame/<layout>/<level>" times the new game with its check on
+// every bundled layout and level. Each reports the median and the 99th percentile of one new game
+// in wall time and in the thread's CPU time.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -137,9 +140,15 @@ void OverBudget(benchmark::State& state, const std::string& name) {
     state.counters["over_budget"] = static_cast<double>(over) / static_cast<double>(state.iterations());
 }
 
-// A new game's deal on the default layout, alone and with the check (and re-deal when needed).
-void NewGame(benchmark::State& state, bool check) {
-    auto g = Layout("cascade.lev", static_cast<int>(state.range(0)));
+double ThreadCpuMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
+}
+
+// A new game's deal on a layout, alone or with the check (and re-deal when needed).
+void NewGame(benchmark::State& state, bool check, const std::string& name, int level) {
+    auto g = Layout(name, level);
     if (!g) {
         state.SkipWithError("layout not found");
         return;
@@ -148,24 +157,29 @@ void NewGame(benchmark::State& state, bool check) {
     StepClock host;
     uint32_t seed = 0;
     ClearableTally tally;
-    std::vector<double> micros;
+    std::vector<double> micros, cpu;
     for (auto _ : state) {
         g->rng.state = 1 + 7919u * (seed++ % 256);
+        const double c0 = ThreadCpuMicros();
         const auto t0 = std::chrono::steady_clock::now();
         const bool ok = check ? DealOnce(*g, host, ts, [&tally](GameState& d) { return MakeSolutionLegal(d, {}, &tally); })
                               : DealOnce(*g, host, ts);
         micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+        cpu.push_back(ThreadCpuMicros() - c0);
         if (!ok) state.SkipWithError("the board was not dealt");
     }
     std::sort(micros.begin(), micros.end());
+    std::sort(cpu.begin(), cpu.end());
     state.counters["median_us"] = micros[micros.size() / 2];
     state.counters["p99_us"] = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
+    state.counters["cpu_median_us"] = cpu[cpu.size() / 2];
+    state.counters["cpu_p99_us"] = cpu[std::min(cpu.size() - 1, cpu.size() * 99 / 100)];
     state.counters["reordered"] = tally.reordered;
     state.counters["redealt"] = tally.refused;
 }
 
-void BM_NewGame_DealAlone(benchmark::State& s) { NewGame(s, false); }
-void BM_NewGame_WithCheck(benchmark::State& s) { NewGame(s, true); }
+void BM_NewGame_DealAlone(benchmark::State& s) { NewGame(s, false, "cascade.lev", static_cast<int>(s.range(0))); }
+void BM_NewGame_WithCheck(benchmark::State& s) { NewGame(s, true, "cascade.lev", static_cast<int>(s.range(0))); }
 
 BENCHMARK(BM_Solve_Cascade144)->Unit(benchmark::kMicrosecond)->Iterations(1024)->DenseRange(1, 3);
 BENCHMARK(BM_Solve_Valley)->Unit(benchmark::kMicrosecond)->Iterations(512);
@@ -181,6 +195,13 @@ BENCHMARK(BM_Solve_Valley)->Unit(benchmark::kMicrosecond)->Iterations(512);
         benchmark::RegisterBenchmark(("BM_OverBudget/" + name).c_str(), [name](benchmark::State& s) { OverBudget(s, name); })
             ->Unit(benchmark::kMillisecond)
             ->Iterations(20);
+    // 256 seeds per layout and level, each new game with its check and any further deal.
+    for (const std::string& name : names)
+        for (int level = 1; level <= 3; ++level)
+            benchmark::RegisterBenchmark(("BM_NewGame/" + name + "/" + std::to_string(level)).c_str(),
+                                         [name, level](benchmark::State& s) { NewGame(s, true, name, level); })
+                ->Unit(benchmark::kMicrosecond)
+                ->Iterations(256);
     return true;
 }();
 BENCHMARK(BM_NewGame_DealAlone)->Unit(benchmark::kMicrosecond)->Iterations(1024)->DenseRange(1, 3);

@@ -1,8 +1,9 @@
-// Every bundled layout is well formed, the set covers the boards the game promises, no tile lies
-// hidden where a player cannot find it, and every layout deals at each difficulty, at board widths
+// Every bundled layout is well formed, the set covers the boards the game promises, no tile stays
+// hidden once it is free, and every layout deals at each difficulty, at board widths
 // from 640 to 1024, with every bundled tileset, nearly always within a few starts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -15,6 +16,7 @@
 #include "board/tileset.h"
 #include "tests/content/bundled_data.h"
 #include "tests/support/fake_host.h"
+#include "tools/layout_at.h"
 
 namespace tarnwick {
 namespace {
@@ -121,46 +123,30 @@ TEST(BundledLayouts, ReadCleanlyAndCoverEveryKindOfBoard) {
     EXPECT_GE(large, 2);
 }
 
-// A tile that the tiles above hide completely can only be found by a player when one of them lies
-// exactly on it (the painter marks such a stack); any other fully hidden tile is a fault of the
-// design. Checked on the drawn rectangles at the design size and the default tile height.
-TEST(BundledLayouts, EveryHiddenTileLiesRightUnderAnother) {
-    constexpr int Step = 6;
+// Once a tile is free (every tile lying on it gone, every other tile still there) a player must see
+// at least a tenth of its face, as drawn with layer L moved up and left by L times the tile height,
+// at every tile height the game offers up to 9. Checked on every bundled layout at its design
+// size, and on an earlier spire whose two tiles beside its tip were hidden at the default height.
+std::vector<std::string> HiddenWhenFree(const std::string& path) {
+    std::vector<std::string> out;
+    testing::FakeHost host;
+    auto g = Loaded(path, 1024, 1, host);
+    if (!g) return {"the layout does not read"};
+    for (int step = 3; step <= 9; ++step)
+        for (const TileRef t : tools::TilesHiddenWhenFree(*g, step))
+            out.push_back("height " + std::to_string(step) + ": layer " + std::to_string(t.layer) + " tile at " +
+                          std::to_string(g->At(t).x) + "," + std::to_string(g->At(t).y));
+    return out;
+}
+
+TEST(BundledLayouts, NoTileIsHiddenWhenItIsFree) {
     for (const auto& path : BundledFiles(".lev")) {
-        SCOPED_TRACE(path.filename().string());
-        testing::FakeHost host;
-        auto g = Loaded(path.string(), 1024, 1, host);
-        ASSERT_TRUE(g);
-        // Pixels drawn by the layers above the one being checked; tiles may be drawn above the
-        // board's top-left corner by the layer shift, hence the margin.
-        constexpr int Margin = 20 * Step, Wide = 1024 + Margin, High = 768 + Margin;
-        std::vector<uint8_t> above(static_cast<size_t>(Wide) * High, 0);
-        for (int layer = g->layerCount - 1; layer >= 0; --layer) {
-            for (int s = 0; s < g->layerTileCount[layer]; ++s) {
-                const TileSlot& t = g->tiles[layer][s];
-                bool exactlyUnder = false;
-                for (int l = layer + 1; l < g->layerCount && !exactlyUnder; ++l)
-                    for (int k = 0; k < g->layerTileCount[l]; ++k) {
-                        const TileSlot& u = g->tiles[l][k];
-                        exactlyUnder |= u.x == t.x && u.y == t.y && u.width == t.width && u.height == t.height;
-                    }
-                if (exactlyUnder) continue;
-                bool seen = false;
-                for (int y = 0; y < t.height && !seen; ++y)
-                    for (int x = 0; x < t.width && !seen; ++x)
-                        seen = !above[static_cast<size_t>(t.y - layer * Step + Margin + y) * Wide + t.x - layer * Step +
-                                      Margin + x];
-                EXPECT_TRUE(seen) << "layer " << layer << " tile at " << t.x << "," << t.y << " is hidden";
-            }
-            for (int s = 0; s < g->layerTileCount[layer]; ++s) {
-                const TileSlot& t = g->tiles[layer][s];
-                for (int y = 0; y < t.height; ++y)
-                    for (int x = 0; x < t.width; ++x)
-                        above[static_cast<size_t>(t.y - layer * Step + Margin + y) * Wide + t.x - layer * Step + Margin +
-                              x] = 1;
-            }
-        }
+        const auto hidden = HiddenWhenFree(path.string());
+        EXPECT_TRUE(hidden.empty()) << path.filename().string() << ", " << hidden.size() << " hidden, first "
+                                    << (hidden.empty() ? "" : hidden.front());
     }
+    const auto spire = HiddenWhenFree(std::string(TARNWICK_CONTENT_FIXTURES) + "/spire_hiding_two.lev");
+    EXPECT_EQ(std::count_if(spire.begin(), spire.end(), [](const std::string& s) { return s.rfind("height 6:", 0) == 0; }), 2);
 }
 
 // Takes the solution down from its last pair: each tile is uncovered when its pair is taken.

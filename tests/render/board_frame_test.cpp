@@ -3,7 +3,12 @@
 // "@2x" pictures chosen by the board's width in device pixels.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPixmap>
+
+#include <filesystem>
+#include <fstream>
 
 #include "render/board_view.h"
 #include "render/picture_density.h"
@@ -137,6 +142,108 @@ TEST_F(Frame, DoubleDensityPicturesFollowTheBoardsDeviceWidth) {
         const QRgb face = Rgb(board.pixel(DevicePx(c.ratio, 110), DevicePx(c.ratio, 110)));
         EXPECT_EQ(Near(background, qRgb(20, 250, 250)), c.dense) << std::hex << background;
         EXPECT_EQ(Near(face, qRgb(250, 250, 20)), c.dense) << std::hex << face;
+    }
+}
+
+// The pause text grows with a board wider than 1024 pixels, in both directions, and keeps its
+// size on smaller boards.
+TEST_F(Frame, PauseTextGrowsWithTheBoard) {
+    // The black box under the text: the bounds of the black pixels (the background has none).
+    const auto textBox = [this](int boardWidth) {
+        Place(boardWidth, boardWidth * 3 / 4, 0, 0, boardWidth, boardWidth * 3 / 4);
+        g.gameStarted = 1;
+        g.paused = 1;
+        EXPECT_EQ(Paint(), PaintResult::Board);
+        QRect box;
+        for (int y = 0; y < Board().height(); ++y)
+            for (int x = 0; x < Board().width(); ++x)
+                if (At(x, y) == 0) box |= QRect(x, y, 1, 1);
+        EXPECT_EQ(box.topLeft(), QPoint(boardWidth / 4, boardWidth * 3 / 8));
+        return box.size();
+    };
+    const QSize design = textBox(1024);
+    const QFontMetrics fm(QGuiApplication::font());
+    EXPECT_EQ(design, QSize(fm.horizontalAdvance(QString::fromLatin1("Press \"PAUSE\" again to continue playing !")),
+                            fm.height()));
+    const struct {
+        int boardWidth;
+        double grow;
+    } cases[] = {{640, 1}, {800, 1}, {1536, 1.5}, {2048, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.boardWidth);
+        const QSize box = textBox(c.boardWidth);
+        EXPECT_NEAR(box.width(), design.width() * c.grow, design.width() * c.grow * 0.05);
+        EXPECT_NEAR(box.height(), design.height() * c.grow, design.height() * c.grow * 0.1 + 1);
+    }
+}
+
+// A dealt game whose window changes size scales the pictures it decoded for the last size again
+// (faces and background, ordinary or "@2x"), without reading them from their files; pictures
+// whose files have changed since are decoded afresh.
+TEST_F(Frame, NewSizeOfADealtGameReusesTheDecodedPicturesWhileTheirFilesStay) {
+    const auto picture = [](int w, int h, int shift) {
+        return testing::EncodeJpeg(testing::MakeBgr(w, h, [=](int x, int y) {
+                                       return std::array<uint8_t, 3>{uint8_t(x * 7 + shift), uint8_t(y * 5), uint8_t(x + y)};
+                                   }),
+                                   w, h);
+    };
+    const char* const pictures[] = {"bk.b1", "bk@2x.b1", "faces.f1", "faces@2x.f1"};
+    const auto writePictures = [&](int shift) {
+        testing::WriteFile("bk.b1", picture(64, 48, shift));
+        testing::WriteFile("bk@2x.b1", picture(128, 96, shift + 40));
+        testing::WriteFile("faces.f1", picture(1024, 768, shift + 80));
+        testing::WriteFile("faces@2x.f1", picture(2048, 1536, shift + 120));
+    };
+    // The same number of bytes, none of them a picture, and the same modification time.
+    const auto garble = [&] {
+        for (const char* name : pictures) {
+            const auto time = std::filesystem::last_write_time(name);
+            const auto size = std::filesystem::file_size(name);
+            testing::WriteFile(name, std::vector<uint8_t>(size, 0x55));
+            std::filesystem::last_write_time(name, time);
+        }
+    };
+    std::ofstream("two.lev", std::ios::binary)
+        << "Two tiles\n0 2\n1 2 0 0\n1 2 0 0\n1 2 0 0\n100 100 100\n0 128 96 48 66\n0 512 96 48 66\n";
+    std::ofstream("two.til", std::ios::binary) << "Two faces\n0 0 64 88 Rose\n64 0 64 88 Lily\n";
+    CopyPath(g.layoutPath, "two.lev");
+    CopyPath(g.tilesetPath, "two.til");
+    AddTile(0, 128, 96, 48, 66, 0);
+    AddTile(0, 512, 96, 48, 66, 1);
+    g.gameStarted = 1;  // every rebuild reads the layout and the tileset again
+    // The frame a painter that has never painted composes at `ratio` in the client area of `g`.
+    const auto freshFrame = [&](double ratio) {
+        BoardPainter p;
+        p.SetDevicePixelRatio(ratio);
+        GameState copy = g;
+        copy.boardImageStale = 1;
+        QImage w;
+        EXPECT_EQ(p.Paint(copy, host, ts, w), PaintResult::Board);
+        return w;
+    };
+    for (const double ratio : {1.0, 2.0}) {
+        SCOPED_TRACE(::testing::Message() << "ratio " << ratio);
+        writePictures(0);
+        BoardPainter kept;
+        kept.SetDevicePixelRatio(ratio);
+        QImage w;
+        Place(1100, 768, 38, 0, 1024, 768);
+        ASSERT_EQ(kept.Paint(g, host, ts, w), PaintResult::Board);
+
+        Place(900, 600, 50, 0, 800, 600);
+        const QImage expected = freshFrame(ratio);
+        garble();
+        g.boardImageStale = 1;
+        ASSERT_EQ(kept.Paint(g, host, ts, w), PaintResult::Board);
+        EXPECT_TRUE(w == expected);
+        EXPECT_TRUE(host.messages.empty());
+
+        // Rewritten pictures are read again.
+        writePictures(60);
+        Place(1100, 768, 38, 0, 1024, 768);
+        ASSERT_EQ(kept.Paint(g, host, ts, w), PaintResult::Board);
+        EXPECT_TRUE(w == freshFrame(ratio));
+        EXPECT_TRUE(host.messages.empty());
     }
 }
 

@@ -52,6 +52,27 @@ TEST(BoardRectangle, LargestFourByThreeCentredWithinWhatThePicturesServe) {
     }
 }
 
+TEST(SmallestClientSize, WhatTheScreenLeavesWhenLessThanTheSmallestWindow) {
+    struct Case {
+        QSize available;
+        int menuBar;
+        QSize frame;
+        QSize client;
+    };
+    const Case cases[] = {
+        {{1920, 1080}, 25, {0, 0}, {640, 480}},   // room to spare
+        {{640, 505}, 25, {0, 0}, {640, 480}},     // exactly room
+        {{640, 480}, 25, {0, 0}, {640, 455}},     // the menu bar takes its share
+        {{640, 480}, 25, {4, 30}, {636, 425}},    // and so does the frame
+        {{600, 400}, 20, {0, 0}, {600, 380}},
+        {{50, 50}, 20, {0, 0}, {100, 100}},       // never less than a board can be drawn at
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.available.width()) + "x" + ::testing::PrintToString(c.available.height()));
+        EXPECT_EQ(SmallestClientSize(c.available, c.menuBar, c.frame), c.client);
+    }
+}
+
 class GeometryTest : public ::testing::Test {
 protected:
     tarnwick::testing::TempWorkDir dir;
@@ -143,6 +164,24 @@ TEST_F(GeometryTest, ResizeKeepsTheGameAndClicksGoThroughTheBoardsCorner) {
     Press(QPoint(t.x + 5, t.y + 5));  // in the bar left of the board: nothing there
     EXPECT_EQ(g->firstSelected, 0);
     EXPECT_TRUE(watch.boxes.empty());
+}
+
+// On a screen of 640 x 480 the whole window fits, menu bar included: the client area gets what is
+// left, and the board is the largest 4:3 rectangle in it.
+TEST_F(GeometryTest, WindowFitsAScreenSmallerThanTheSmallestWindow) {
+    ASSERT_TRUE(Start());
+    w->Geometry().FitScreen(QRect(0, 0, 640, 480));
+    w->showNormal();
+    w->resize(640, 480);
+    QApplication::processEvents();
+    EXPECT_EQ(w->size(), QSize(640, 480));
+    const int menuBar = w->menuBar()->height();
+    ASSERT_GT(menuBar, 0);
+    EXPECT_EQ(QSize(g->clientWidth, g->clientHeight), QSize(640, 480 - menuBar));
+    EXPECT_EQ(QRect(g->boardLeft, g->boardTop, g->boardWidth, g->boardHeight),
+              BoardRectangle(QSize(640, 480 - menuBar), 1));
+    EXPECT_EQ(g->boardHeight, (480 - menuBar) / 3 * 3);
+    EXPECT_EQ(g->gameStarted, 1);
 }
 
 // Minimized (a client area below 100 pixels either way): the size is kept, nothing is redrawn.
