@@ -21,16 +21,39 @@ BoardOutlook JudgeBoard(const GameState& g, const SolveBudget& budget) {
 int32_t UndosToClearable(const GameState& g, const SolveBudget& budget) {
     auto copy = std::make_unique<GameState>(g);
     GameState& b = *copy;
-    const int32_t entries = std::clamp(b.undoCount, 0, MaxTiles);
-    for (int32_t undos = 0;; ++undos) {
-        if (JudgeBoard(b, budget) == BoardOutlook::Clearable) return undos;
-        const int32_t top = entries - 2 * undos;
-        if (top < 2) return -1;
-        // Put the newest pair not yet put back on the board again, as `Undo` does.
-        for (int32_t i = top - 2; i < top; ++i) {
+    const int32_t pairs = std::clamp(b.undoCount, 0, MaxTiles) / 2;
+    // The board `undos` undos back: every pair taken since put back, as `Undo` does; only tiles
+    // really off the board come back.
+    auto clearableAt = [&](int32_t undos) {
+        for (int layer = 0; layer < std::min(b.layerCount, MaxLayers); ++layer)
+            for (int s = 0; s < std::clamp(b.layerTileCount[layer], 0, MaxSlotsPerLayer); ++s)
+                b.tiles[layer][s].present = g.tiles[layer][s].present;
+        for (int32_t i = 2 * (pairs - undos); i < 2 * pairs; ++i) {
             const TileRef t = b.undoHistory[static_cast<size_t>(i)];
             if (IsUsedSlot(b, t) && b.At(t).present == 0) b.At(t).present = 1;
         }
+        return JudgeBoard(b, budget) == BoardOutlook::Clearable;
+    };
+    if (clearableAt(0)) return 0;
+    // Going back by doubling steps: `lost` undos lead to a board not shown clearable.
+    int32_t lost = 0, step = 1;
+    for (;;) {
+        const int32_t undos = std::min(lost + step, pairs);
+        if (undos == lost) return -1;  // the whole history gone through
+        if (clearableAt(undos)) {
+            // Between lost + 1 and undos: halve until the two meet.
+            int32_t found = undos;
+            while (found - lost > 1) {
+                const int32_t mid = lost + (found - lost) / 2;
+                if (clearableAt(mid))
+                    found = mid;
+                else
+                    lost = mid;
+            }
+            return found;
+        }
+        lost = undos;
+        step *= 2;
     }
 }
 

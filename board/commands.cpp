@@ -108,12 +108,12 @@ void SafeHint(GameState& g, GameHost& host) {
         FindHintPair(g, host);
         return;
     }
-    if (JudgeBoard(g) == BoardOutlook::Lost) {
+    if (JudgeBoard(g, OutlookBudget) == BoardOutlook::Lost) {
         g.hintShown = 0;
         host.ShowMessage(MsgNoSafeHint, host.AppName());
         return;
     }
-    if (FindSafePair(g, pair)) {
+    if (FindSafePair(g, pair, OutlookBudget)) {
         g.hintPair = pair;
         g.hintShown = 1;
     } else {

@@ -153,9 +153,9 @@ void LostBoardWatch::BoardShown() {
     auto board = std::make_shared<const GameState>(g_);
     pool_.start([this, board, generation] {
         if (generation_.load() != generation) return;
-        const BoardOutlook outlook = JudgeBoard(*board);
+        const BoardOutlook outlook = JudgeBoard(*board, OutlookBudget);
         int32_t undos = -1;
-        if (outlook == BoardOutlook::Lost && generation_.load() == generation) undos = UndosToClearable(*board);
+        if (outlook == BoardOutlook::Lost && generation_.load() == generation) undos = UndosToClearable(*board, OutlookBudget);
         QMetaObject::invokeMethod(
             this, [this, generation, outlook, undos] { TakeResult(generation, outlook, undos); },
             Qt::QueuedConnection);
