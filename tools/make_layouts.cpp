@@ -261,15 +261,24 @@ std::vector<Layout> Designs() {
         all.push_back(l);
     }
     {
-        // A leaning spire of ten storeys, each a floor of whole tiles one tile further left and half
-        // a tile further up than the one below it, the top two narrower. Every storey stands back
-        // from the tiles under it by more than the layer shift draws it out, so it never hides a
-        // tile below that is free.
+        // A church spire seen from above: a slender point that rises in steps to its tip at the top,
+        // over a broad low foot. Every stack of tiles is exact and the heights fall away towards the
+        // bottom and both sides, so the layer shift never draws a taller stack over a free tile at
+        // the default tile heights. Seven layers at most: the taller, ten-storey spire made the
+        // check of a new deal slower, and a spire of this height is still decided quickly.
         Layout l = Make("spire.lev", "Spire", 0);
-        for (int k = 0; k < 10; ++k) {
-            const int size = k < 8 ? 4 : 3;
-            l.Block(k, 2 * (9 - k), 9 - k, size, size);
-        }
+        l.Map(0, 0, 0, {
+            "...7...",
+            "...6...",
+            "..565..",
+            "..454..",
+            ".34543.",
+            ".23432.",
+            "1233321",
+            "1223221",
+            "1122211",
+            "1111111",
+        });
         all.push_back(l);
     }
     {
@@ -352,17 +361,20 @@ std::vector<Layout> Designs() {
         all.push_back(l);
     }
     {
-        // A cut gem: a broad, flat crown of facets over a point. Kept low: on the taller crown
-        // the check of a new deal often ran out of its budget at difficult.
+        // A cut gem: a crown of facets that slope from a small table on every side, over a point.
+        // Heights that change along every row keep the rows of the upper layers short; the broad
+        // flat crown it replaces left the check of a new deal at difficult out of budget in about
+        // one game in forty.
         Layout l = Make("gem.lev", "Gem", 0);
         l.Map(0, 0, 0, {
-            "..233332..",
-            ".23444432.",
-            "2344444432",
-            ".23444432.",
-            "..234432..",
-            "...2332...",
-            "....22....",
+            "..1233321..",
+            ".123444321.",
+            "12344444321",
+            ".123444321.",
+            "..1233321..",
+            "...12321...",
+            "....121....",
+            ".....1.....",
         });
         all.push_back(l);
     }
@@ -529,14 +541,14 @@ std::vector<Layout> Designs() {
         all.push_back(l);
     }
     {
-        // A stepped temple: terraces rising to a shrine in the middle, 164 tiles. Kept to this size so
-        // that the check of every new deal stays quick; the broad 300-tile temple often ran out of it.
+        // A stepped temple: three terraces, each one tile in from the one below, to a long flat top,
+        // 128 tiles. Kept to three terraces: the four-terrace temple of 164 tiles left the check of
+        // a new deal at difficult out of budget in about one game in fifty.
         Layout l = Make("ziggurat.lev", "Ziggurat", 0);
         l.Map(0, 0, 0, {
             "111111111111",
             "122222222221",
             "123333333321",
-            "123444444321",
             "123333333321",
             "122222222221",
             "111111111111",
