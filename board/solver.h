@@ -27,8 +27,9 @@ enum class SolveVerdict {
 enum class SolveFrom { AsItStands, FullBoard };
 
 // Default node budget of the game: a deterministic bound (a time bound would make the same seed
-// and tick source give different games on a busy machine), sized with the work budget below so
-// that running it out costs well under 30 ms on every bundled board.
+// and tick source give different games on a busy machine), sized with the work budget below.
+// Running it out costs 20 to 55 ms of CPU on the larger bundled boards (BM_OverBudget); a smaller
+// budget leaves more new games undecided at difficult.
 inline constexpr int64_t DefaultSolveNodes = 8000;
 
 // Default work budget: rule-table entries the search looks at, a count that follows the time
