@@ -155,7 +155,10 @@ void LostBoardWatch::BoardShown() {
         if (generation_.load() != generation) return;
         const BoardOutlook outlook = JudgeBoard(*board, OutlookBudget);
         int32_t undos = -1;
-        if (outlook == BoardOutlook::Lost && generation_.load() == generation) undos = UndosToClearable(*board, OutlookBudget);
+        if (outlook == BoardOutlook::Lost && generation_.load() == generation)
+            undos = UndosToClearable(*board, OutlookBudget);
+        // Outdated meanwhile (or the watch is going): nothing to hand back.
+        if (generation_.load() != generation) return;
         QMetaObject::invokeMethod(
             this, [this, generation, outlook, undos] { TakeResult(generation, outlook, undos); },
             Qt::QueuedConnection);
