@@ -151,11 +151,15 @@ void LostBoardWatch::BoardShown() {
     lastKey_ = key;
     const uint64_t generation = ++generation_;
     auto board = std::make_shared<const GameState>(g_);
+    judged_ = board;
     pool_.start([this, board, generation] {
         if (generation_.load() != generation) return;
         const BoardOutlook outlook = JudgeBoard(*board, OutlookBudget);
         int32_t undos = -1;
-        if (outlook == BoardOutlook::Lost && generation_.load() == generation) undos = UndosToClearable(*board, OutlookBudget);
+        if (outlook == BoardOutlook::Lost && generation_.load() == generation)
+            undos = UndosToClearable(*board, OutlookBudget);
+        // Outdated meanwhile (or the watch is going): nothing to hand back.
+        if (generation_.load() != generation) return;
         QMetaObject::invokeMethod(
             this, [this, generation, outlook, undos] { TakeResult(generation, outlook, undos); },
             Qt::QueuedConnection);
@@ -165,11 +169,34 @@ void LostBoardWatch::BoardShown() {
 void LostBoardWatch::TakeResult(uint64_t generation, BoardOutlook outlook, int32_t undos) {
     if (generation != generation_.load() || !warn_) return;
     const bool wasLost = lost_;
-    // Over budget counts as not lost: nothing is said.
+    // A board the budget could not decide is still known lost when it follows the last board
+    // proven lost; otherwise over budget counts as not lost: nothing is said.
+    if (outlook == BoardOutlook::Unknown && judged_ && FollowsLostBoard(*judged_, undos))
+        outlook = BoardOutlook::Lost;
     lost_ = outlook == BoardOutlook::Lost;
     undos_ = undos;
+    if (lost_ && judged_) {
+        lostKnown_ = true;
+        lostKey_ = BoardKey(*judged_);
+        lostHistory_ = judged_->undoCount;
+        lostUndos_ = undos;
+    }
     Place();
     if (lost_ && !wasLost) Announce(&window_, NoticeText(undos));
+}
+
+bool LostBoardWatch::FollowsLostBoard(const GameState& board, int32_t& undos) const {
+    if (!lostKnown_ || board.undoCount < lostHistory_ || board.undoCount > MaxTiles) return false;
+    // The board with every pair taken since the lost one put back must be that board.
+    auto copy = std::make_unique<GameState>(board);
+    for (int32_t i = lostHistory_; i < board.undoCount; ++i) {
+        const TileRef t = copy->undoHistory[static_cast<size_t>(i)];
+        if (IsUsedSlot(*copy, t) && copy->At(t).present == 0) copy->At(t).present = 1;
+    }
+    copy->undoCount = lostHistory_;
+    if (BoardKey(*copy) != lostKey_) return false;
+    undos = lostUndos_ < 0 ? -1 : lostUndos_ + (board.undoCount - lostHistory_) / 2;
+    return true;
 }
 
 void LostBoardWatch::Place() {

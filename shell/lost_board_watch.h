@@ -6,7 +6,9 @@
 // click itself never waits. When it is proven that no order clears it, a notice over the board
 // says so, with how many undos lead back to a board that could still be cleared, and it is spoken
 // once. A result for a board that has changed since is dropped; a board the solver cannot decide
-// within its budget says nothing. The notice goes when a later board can be cleared again.
+// within its budget says nothing, unless it follows the last board proven lost by pairs taken
+// since (taking pairs never makes a lost board clearable). The notice goes when a later board can
+// be cleared again.
 //
 // "Safe Hints": "Get Hint" marks a pair after which the board can still be cleared (SafeHint in
 // board/commands.h); with the option off the hint is the plain one.
@@ -20,6 +22,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
 #include "board/board_outlook.h"
 #include "board/game_state.h"
@@ -79,6 +82,9 @@ private:
     void BoardShown();
     // Shows or hides the notice for the last result and the state of the game.
     void Place();
+    // True when `board` is the last board proven lost or one reached from it by taking pairs
+    // (which cannot make a lost board clearable); `undos` is then its count of undos back.
+    bool FollowsLostBoard(const GameState& board, int32_t& undos) const;
 
     GameWindow& window_;
     GameState& g_;
@@ -94,6 +100,13 @@ private:
     // The last result taken in: lost (with its undo count) or not.
     bool lost_ = false;
     int32_t undos_ = -1;
+    // The board of the check started last, and the last board proven lost (its key, how far its
+    // undo history reached, its undo count back).
+    std::shared_ptr<const GameState> judged_;
+    bool lostKnown_ = false;
+    uint64_t lostKey_ = 0;
+    int32_t lostHistory_ = 0;
+    int32_t lostUndos_ = -1;
     bool placeQueued_ = false;
     QThreadPool pool_;
 };

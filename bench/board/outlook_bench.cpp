@@ -7,6 +7,8 @@
 // game's full budget, as the notice does. Each reports the median and the 99th percentile of one
 // call, wall and thread CPU time, as counters (microseconds), the share of positions proven lost
 // and the share left undecided (Judge: over budget; UndoCount: no clearable board found).
+// Few random games on valley.lev are lost, so finding its lost positions (UndoCount_Valley) takes
+// minutes; --benchmark_filter=Cascade or =Judge leaves it out.
 #include <benchmark/benchmark.h>
 
 #include <time.h>

@@ -1,10 +1,12 @@
 // The frame after a click with the lost-board warning on and off, in one run: the main window on
-// the bundled data (off-screen, sound off) takes the first pair of the dealt board by two clicks;
+// the bundled data (off-screen, sound off) takes the first pair of the dealt board by two clicks,
+// the pointer moved onto each tile first;
 // timed is the second click, which takes the pair and paints the frame before it returns
 // ("click_to_frame"), and then, separately, the work the window's own thread does for the warning
 // once the frame is shown ("after_frame": the board's fingerprint, its copy and the start of the
 // check on the worker thread). An undo puts the pair back between iterations, untimed, after the
-// check has ended. Medians and 99th percentiles, wall and thread CPU time, in microseconds.
+// check has ended. A third run keeps the warning off but runs the same check on another thread
+// between the clicks. Medians and 99th percentiles, wall and thread CPU time, in microseconds.
 //   shell_lost_board_bench --show-lost [seconds]  plays random legal pairs with the warning on
 //       until the board is lost, then keeps the window up for a while (default 20 s) to be looked
 //       at or photographed; prints the notice.
@@ -25,8 +27,10 @@
 #include <cstring>
 #include <memory>
 #include <random>
+#include <thread>
 #include <vector>
 
+#include "board/board_outlook.h"
 #include "board/game_state.h"
 #include "board/rules.h"
 #include "shell/game_window.h"
@@ -56,8 +60,17 @@ void Click(tarnwick::GameWindow& w, const tarnwick::GameState& g, tarnwick::Tile
     w.OnLeftUp();
 }
 
+void MoveTo(tarnwick::GameWindow& w, const tarnwick::GameState& g, tarnwick::TileRef t) {
+    const tarnwick::TileSlot& s = g.At(t);
+    w.OnMouseMove(s.x + s.width / 2 - t.layer * g.layerStep, s.y + s.height / 2 - t.layer * g.layerStep);
+    QCoreApplication::processEvents();
+}
+
 void BM_ClickFrame(benchmark::State& state) {
+    // 0: off; 1: on; 2: off, with the same check run on another thread between the clicks, as the
+    // warning runs it (the control that tells the click's own cost from the caches the check uses).
     const bool warn = state.range(0) == 1;
+    const bool control = state.range(0) == 2;
     auto g = std::make_unique<tarnwick::GameState>();
     tarnwick::GameWindow w(*g);
     if (!w.StartUp() || g->gameStarted != 1) {
@@ -76,8 +89,13 @@ void BM_ClickFrame(benchmark::State& state) {
         return;
     }
     std::vector<double> wall, cpu, afterWall, afterCpu;
+    int shown = 0;
     for (auto _ : state) {
+        // The pointer comes to the tiles before they are clicked, as a player's does; its frames
+        // are drawn as in play.
+        MoveTo(w, *g, p.first);
         Click(w, *g, p.first);
+        MoveTo(w, *g, p.second);
         const double c0 = ThreadCpuUs();
         const auto t0 = Clock::now();
         Click(w, *g, p.second);
@@ -91,9 +109,14 @@ void BM_ClickFrame(benchmark::State& state) {
         state.PauseTiming();
         if (g->At(p.first).present != 0) state.SkipWithError("the pair was not taken");
         watch->Settle();
+        shown += watch->Notice()->isVisible();
         w.OnCommand(tarnwick::cmd::Undo);
         QCoreApplication::processEvents();
         watch->Settle();
+        if (control) {
+            std::thread check([&g] { benchmark::DoNotOptimize(tarnwick::JudgeBoard(*g, tarnwick::OutlookBudget)); });
+            check.join();
+        }
         state.ResumeTiming();
     }
     state.counters["click_to_frame_wall_median_us"] = At(wall, 50);
@@ -102,9 +125,10 @@ void BM_ClickFrame(benchmark::State& state) {
     state.counters["click_to_frame_cpu_p99_us"] = At(cpu, 99);
     state.counters["after_frame_wall_median_us"] = At(afterWall, 50);
     state.counters["after_frame_cpu_median_us"] = At(afterCpu, 50);
+    state.counters["notice_shown"] = shown;
 }
-// Off and on taken in turn, twice, so that a drift of the machine shows.
-BENCHMARK(BM_ClickFrame)->Arg(0)->Arg(1)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(200);
+// Off, on and the control taken in turn, twice, so that a drift of the machine shows.
+BENCHMARK(BM_ClickFrame)->Arg(0)->Arg(1)->Arg(2)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 // Random legal pairs until the notice shows; 0 when it does.
 int ShowLost(int seconds) {

@@ -13,6 +13,7 @@
 #include "board/solver.h"
 #include "tests/board/deal_support.h"
 #include "tests/board/hand_board.h"
+#include "tests/support/fake_host.h"
 
 namespace tarnwick {
 namespace {
@@ -100,6 +101,45 @@ TEST(BoardOutlookTest, SafeHintSkipsTheLosingFirstPairAndSaysNothingOnALostBoard
     EXPECT_EQ(safe, (TilePair{b.x1, b.tl}));  // the first pair in scan order that keeps it clearable
     b.Take(b.x1, b.x2);
     EXPECT_FALSE(FindSafePair(*b.g, safe));
+}
+
+// The safe hint as a command: the pair that keeps the board clearable for the hint's price, a board
+// already lost told so for nothing, and no pair at all told as the plain hint tells it.
+TEST(BoardOutlookTest, SafeHintCommandOnEachKindOfBoard) {
+    struct Case {
+        const char* what;
+        bool takeBadPair;
+        bool harmlessPair;  // a pair aside that keeps a move on the board
+        int32_t hintShown;
+        const char* message;  // null: none
+        int32_t cost;
+    };
+    const Case cases[] = {
+        {"clearable, the first pair loses", false, false, 1, nullptr, HintCost},
+        {"lost, with a pair left", true, true, 0, MsgNoSafeHint, 0},
+        {"no pair left", true, false, 0, MsgNoMatchesLeft, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BadPairBoard b;
+        if (c.harmlessPair) {
+            PlaceTile(*b.g, 0, 300, 400, 10);
+            PlaceTile(*b.g, 0, 300, 600, 10);
+        }
+        if (c.takeBadPair) b.Take(b.x1, b.x2);
+        b.g->score = 20;
+        testing::FakeHost host;
+        SafeHint(*b.g, host);
+        EXPECT_EQ(b.g->hintShown, c.hintShown);
+        if (c.hintShown == 1) {
+            EXPECT_EQ(b.g->hintPair, (TilePair{b.x1, b.tl}));
+        }
+        EXPECT_EQ(b.g->score, 20 - c.cost);
+        ASSERT_EQ(host.messages.size(), c.message ? 1u : 0u);
+        if (c.message) {
+            EXPECT_EQ(host.messages[0].text, c.message);
+        }
+    }
 }
 
 // Small dealt boards with faces in twos and fours, played by random pairs: at every position the

@@ -172,6 +172,39 @@ TEST_F(LostBoardTest, OnlyTheLatestBoardsDecidedResultCounts) {
     }
 }
 
+// Taking pairs cannot make a lost board clearable: a board after one proven lost stays lost when
+// the budget cannot decide it, with its undo count; a board that does not follow it says nothing.
+TEST_F(LostBoardTest, AnUndecidedBoardAfterALostOneIsStillLost) {
+    Start(true);
+    Take(x1, x2);
+    ASSERT_EQ(Notice(), LostOne);
+    LostBoardWatch& watch = *Watch();
+    // The next board's check is started; an undecided result is taken before the real one.
+    const auto undecidedAfter = [&](TileRef p, TileRef q) {
+        Click(p);
+        Click(q);
+        QCoreApplication::sendPostedEvents(&watch, QEvent::MetaCall);
+        watch.TakeResult(watch.Generation(), BoardOutlook::Unknown, -1);
+        return Notice();
+    };
+    EXPECT_EQ(undecidedAfter(h1, h2), LostTwo);
+    Settle();
+    w->OnCommand(cmd::Undo);
+    w->OnCommand(cmd::Undo);
+    Settle();
+    ASSERT_EQ(Notice(), "");
+    Take(x1, x2);
+    ASSERT_EQ(Notice(), LostOne);
+    w->OnCommand(cmd::Undo);
+    Settle();
+    ASSERT_EQ(Notice(), "");
+    // Another first pair (an upper tile with the row's 1) leads elsewhere, as far into the game.
+    EXPECT_EQ(undecidedAfter(x1, a[0]), "");
+    EXPECT_EQ(g->At(a[0]).present, 0);
+    EXPECT_EQ(g->undoCount, 2);
+    Settle();
+}
+
 TEST_F(LostBoardTest, SafeHintAvoidsTheLosingFirstPairAndSaysSoOnALostBoard) {
     Start(false, true);
     TilePair scan, safe;
