@@ -55,7 +55,8 @@ int32_t Solver::ClearWith(const std::vector<int32_t>& mate, std::vector<Move>& o
 // repair does not stay stuck: at one in 100 it stayed in a dead end on a few boards in a hundred
 // of the steeper layouts at difficult, which the budget then left undecided). Swaps are drawn
 // from a fixed seed: the same board gives the same answer. Stops after `steps` swaps or once
-// `workLimit` table entries are spent; true with the clearing order in `taken_`. It never proves anything dead: that is the exact search's part.
+// `workLimit` table entries are spent; true with the clearing order in `taken_`. It never proves
+// anything dead: that is the exact search's part.
 bool Solver::Repair(int64_t steps, int64_t workLimit) {
     std::vector<int32_t> mate(static_cast<size_t>(n_), -1);
     for (int32_t t = 0; t < n_; ++t) {
