@@ -57,9 +57,11 @@ int32_t UndosToClearable(const GameState& g, const SolveBudget& budget) {
     }
 }
 
-bool FindSafePair(const GameState& g, TilePair& out, const SolveBudget& budget) {
+bool FindSafePair(const GameState& g, TilePair& out, const SolveBudget& budget, BoardOutlook* outlook) {
     // On a board proven lost no pair can help; do not solve the board once per pair to learn it.
-    if (JudgeBoard(g, budget) == BoardOutlook::Lost) return false;
+    const BoardOutlook now = JudgeBoard(g, budget);
+    if (outlook) *outlook = now;
+    if (now == BoardOutlook::Lost) return false;
     // The free tiles in scan order: layers top down, slots upward. A pair (A, B) comes before
     // every pair whose first tile comes after A, so pairing each tile only with later ones walks
     // the pairs in the order the hint's scan meets them.

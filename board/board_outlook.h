@@ -36,7 +36,9 @@ int32_t UndosToClearable(const GameState& g, const SolveBudget& budget = {});
 
 // The safe hint: the first removable pair in scan order (the one `FindPair` gives) when the board
 // after it is still clearable, otherwise the first pair in scan order after which it is. False when
-// no pair is shown to keep the board clearable (on a lost board, none does).
-bool FindSafePair(const GameState& g, TilePair& out, const SolveBudget& budget = {});
+// no pair is shown to keep the board clearable (on a lost board, none does). `outlook`, when given,
+// receives the judgement of the board as it stands, which the search makes first anyway.
+bool FindSafePair(const GameState& g, TilePair& out, const SolveBudget& budget = {},
+                  BoardOutlook* outlook = nullptr);
 
 }  // namespace tarnwick

@@ -108,14 +108,14 @@ void SafeHint(GameState& g, GameHost& host) {
         FindHintPair(g, host);
         return;
     }
-    if (JudgeBoard(g, OutlookBudget) == BoardOutlook::Lost) {
+    BoardOutlook outlook = BoardOutlook::Unknown;
+    if (FindSafePair(g, pair, OutlookBudget, &outlook)) {
+        g.hintPair = pair;
+        g.hintShown = 1;
+    } else if (outlook == BoardOutlook::Lost) {
         g.hintShown = 0;
         host.ShowMessage(MsgNoSafeHint, host.AppName());
         return;
-    }
-    if (FindSafePair(g, pair, OutlookBudget)) {
-        g.hintPair = pair;
-        g.hintShown = 1;
     } else {
         FindHintPair(g, host);  // undecided within the budget: the plain hint
     }
