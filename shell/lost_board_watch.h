@@ -69,6 +69,8 @@ public:
 
     // Waits until every check started has ended and its result has been taken in (tests, tools).
     void Settle();
+    // True while a check started is still queued or running; never waits.
+    bool Checking() { return !pool_.waitForDone(0); }
     // The number of the board judged last started; a result carrying another number is dropped.
     uint64_t Generation() const { return generation_.load(); }
     // A check's result as it arrives from the worker.

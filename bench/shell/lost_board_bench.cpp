@@ -1,18 +1,25 @@
-// The frame after a click with the lost-board warning on and off, in one run: the main window on
-// the bundled data (off-screen, sound off) takes the first pair of the dealt board by two clicks,
-// the pointer moved onto each tile first;
-// timed is the second click, which takes the pair and paints the frame before it returns
-// ("click_to_frame"), and then, separately, the work the window's own thread does for the warning
-// once the frame is shown ("after_frame": the board's fingerprint, its copy and the start of the
-// check on the worker thread). An undo puts the pair back between iterations, untimed, after the
-// check has ended. A third run keeps the warning off but runs the same check on another thread
-// between the clicks. Medians and 99th percentiles, wall and thread CPU time, in microseconds.
+// The frame after a click with the lost-board warning off and on, measured in the same run and in
+// the same iterations: the main window on the bundled data (off-screen, sound off) takes the first
+// pair of the dealt board by two clicks, the pointer moved onto each tile first, the warning
+// switched off for one pair and on for the other (which comes first alternates). Timed is the
+// second click, which takes the pair and paints the frame before it returns ("click_to_frame"),
+// and then, separately, the work the window's own thread does for the warning once the frame is
+// shown ("after_frame": the board's fingerprint, its copy and the start of the check on the
+// worker thread). An undo puts the pair back, untimed. Before each timed click every check
+// started has ended, so that a check left running never lands on the other option's click.
+// The argument is the pause in milliseconds before each click, spent in the event loop as the
+// game spends it while a player moves the pointer: 0 clicks as fast as the machine allows, 100 is
+// still quicker than any player. A pause makes every frame slower whatever the options (the
+// thread's caches go cold while it waits), so the options are only compared at the same pause.
+// Medians and 99th percentiles, wall and thread CPU time, in microseconds, and the median of the
+// difference on minus off within an iteration.
 //   shell_lost_board_bench --show-lost [seconds]  plays random legal pairs with the warning on
 //       until the board is lost, then keeps the window up for a while (default 20 s) to be looked
 //       at or photographed; prints the notice.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QLabel>
 #include <QTimer>
 
@@ -27,7 +34,6 @@
 #include <cstring>
 #include <memory>
 #include <random>
-#include <thread>
 #include <vector>
 
 #include "board/board_outlook.h"
@@ -66,11 +72,31 @@ void MoveTo(tarnwick::GameWindow& w, const tarnwick::GameState& g, tarnwick::Til
     QCoreApplication::processEvents();
 }
 
+// Runs the event loop for `ms` milliseconds (with 0: handles what is waiting and returns).
+void Idle(int64_t ms) {
+    if (ms <= 0) {
+        QCoreApplication::processEvents();
+        return;
+    }
+    QEventLoop loop;
+    QTimer::singleShot(std::chrono::milliseconds(ms), &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Takes in the result of every check started, without letting the thread wait: a blocked thread
+// cools down like a pause, which would slow only the option that starts checks.
+void Drain(tarnwick::LostBoardWatch& watch) {
+    do QCoreApplication::sendPostedEvents(&watch, QEvent::MetaCall);
+    while (watch.Checking());
+    QCoreApplication::sendPostedEvents(&watch, QEvent::MetaCall);
+}
+
+struct Samples {
+    std::vector<double> wall, cpu, afterWall, afterCpu;
+};
+
 void BM_ClickFrame(benchmark::State& state) {
-    // 0: off; 1: on; 2: off, with the same check run on another thread between the clicks, as the
-    // warning runs it (the control that tells the click's own cost from the caches the check uses).
-    const bool warn = state.range(0) == 1;
-    const bool control = state.range(0) == 2;
+    const int64_t pause = state.range(0);
     auto g = std::make_unique<tarnwick::GameState>();
     tarnwick::GameWindow w(*g);
     if (!w.StartUp() || g->gameStarted != 1) {
@@ -80,55 +106,68 @@ void BM_ClickFrame(benchmark::State& state) {
     w.killTimer(w.ClockTimerId());
     g->soundOn = 0;
     tarnwick::LostBoardWatch* watch = tarnwick::LostBoardWatch::Of(&w);
-    watch->SetWarning(warn);
     QCoreApplication::processEvents();
-    watch->Settle();
     tarnwick::TilePair p;
     if (!tarnwick::FindPair(*g, p)) {
         state.SkipWithError("no pair");
         return;
     }
-    std::vector<double> wall, cpu, afterWall, afterCpu;
-    int shown = 0;
+    Samples off, on;
+    std::vector<double> difference;
+    int shown = 0, round = 0;
     for (auto _ : state) {
-        // The pointer comes to the tiles before they are clicked, as a player's does; its frames
-        // are drawn as in play.
-        MoveTo(w, *g, p.first);
-        Click(w, *g, p.first);
-        MoveTo(w, *g, p.second);
-        const double c0 = ThreadCpuUs();
-        const auto t0 = Clock::now();
-        Click(w, *g, p.second);
-        const auto t1 = Clock::now();
-        const double c1 = ThreadCpuUs();
-        QCoreApplication::sendPostedEvents(watch, QEvent::MetaCall);
-        afterWall.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t1).count());
-        afterCpu.push_back(ThreadCpuUs() - c1);
-        wall.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
-        cpu.push_back(c1 - c0);
-        state.PauseTiming();
-        if (g->At(p.first).present != 0) state.SkipWithError("the pair was not taken");
-        watch->Settle();
-        shown += watch->Notice()->isVisible();
-        w.OnCommand(tarnwick::cmd::Undo);
-        QCoreApplication::processEvents();
-        watch->Settle();
-        if (control) {
-            std::thread check([&g] { benchmark::DoNotOptimize(tarnwick::JudgeBoard(*g, tarnwick::OutlookBudget)); });
-            check.join();
+        double wallOf[2] = {0, 0};
+        for (int k = 0; k < 2; ++k) {
+            const bool warn = (k + round) % 2 == 1;
+            Samples& s = warn ? on : off;
+            state.PauseTiming();
+            watch->SetWarning(warn);
+            Idle(pause);
+            MoveTo(w, *g, p.first);
+            Click(w, *g, p.first);
+            MoveTo(w, *g, p.second);
+            Idle(pause);
+            Drain(*watch);
+            state.ResumeTiming();
+            const double c0 = ThreadCpuUs();
+            const auto t0 = Clock::now();
+            Click(w, *g, p.second);
+            const auto t1 = Clock::now();
+            const double c1 = ThreadCpuUs();
+            QCoreApplication::sendPostedEvents(watch, QEvent::MetaCall);
+            s.afterWall.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t1).count());
+            s.afterCpu.push_back(ThreadCpuUs() - c1);
+            s.wall.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+            s.cpu.push_back(c1 - c0);
+            wallOf[warn ? 1 : 0] = s.wall.back();
+            state.PauseTiming();
+            if (g->At(p.first).present != 0) state.SkipWithError("the pair was not taken");
+            shown += watch->Notice()->isVisible();
+            w.OnCommand(tarnwick::cmd::Undo);
+            QCoreApplication::processEvents();
+            Drain(*watch);
+            state.ResumeTiming();
         }
-        state.ResumeTiming();
+        difference.push_back(wallOf[1] - wallOf[0]);
+        ++round;
     }
-    state.counters["click_to_frame_wall_median_us"] = At(wall, 50);
-    state.counters["click_to_frame_wall_p99_us"] = At(wall, 99);
-    state.counters["click_to_frame_cpu_median_us"] = At(cpu, 50);
-    state.counters["click_to_frame_cpu_p99_us"] = At(cpu, 99);
-    state.counters["after_frame_wall_median_us"] = At(afterWall, 50);
-    state.counters["after_frame_cpu_median_us"] = At(afterCpu, 50);
+    watch->Settle();
+    for (const auto& [name, s] : {std::pair<const char*, const Samples*>{"off", &off}, {"on", &on}}) {
+        const std::string n(name);
+        state.counters[n + "_click_to_frame_wall_median_us"] = At(s->wall, 50);
+        state.counters[n + "_click_to_frame_wall_p99_us"] = At(s->wall, 99);
+        state.counters[n + "_click_to_frame_cpu_median_us"] = At(s->cpu, 50);
+        state.counters[n + "_click_to_frame_cpu_p99_us"] = At(s->cpu, 99);
+        state.counters[n + "_after_frame_wall_median_us"] = At(s->afterWall, 50);
+        state.counters[n + "_after_frame_cpu_median_us"] = At(s->afterCpu, 50);
+    }
+    state.counters["on_minus_off_wall_median_us"] = At(difference, 50);
     state.counters["notice_shown"] = shown;
 }
-// Off, on and the control taken in turn, twice, so that a drift of the machine shows.
-BENCHMARK(BM_ClickFrame)->Arg(0)->Arg(1)->Arg(2)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK(BM_ClickFrame)->Arg(0)->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClickFrame)->Arg(2)->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClickFrame)->Arg(10)->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClickFrame)->Arg(100)->Iterations(100)->Unit(benchmark::kMicrosecond);
 
 // Random legal pairs until the notice shows; 0 when it does.
 int ShowLost(int seconds) {
