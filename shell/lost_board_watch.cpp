@@ -152,7 +152,12 @@ void LostBoardWatch::BoardShown() {
     const uint64_t generation = ++generation_;
     auto board = std::make_shared<const GameState>(g_);
     judged_ = board;
+    ++running_;
     pool_.start([this, board, generation] {
+        struct Ended {
+            std::atomic<int>& running;
+            ~Ended() { --running; }
+        } ended{running_};
         if (generation_.load() != generation) return;
         const BoardOutlook outlook = JudgeBoard(*board, OutlookBudget);
         int32_t undos = -1;

@@ -70,7 +70,7 @@ public:
     // Waits until every check started has ended and its result has been taken in (tests, tools).
     void Settle();
     // True while a check started is still queued or running; never waits.
-    bool Checking() { return !pool_.waitForDone(0); }
+    bool Checking() const { return running_.load() > 0; }
     // The number of the board judged last started; a result carrying another number is dropped.
     uint64_t Generation() const { return generation_.load(); }
     // A check's result as it arrives from the worker.
@@ -110,6 +110,7 @@ private:
     int32_t lostHistory_ = 0;
     int32_t lostUndos_ = -1;
     bool placeQueued_ = false;
+    std::atomic<int> running_{0};  // checks started and not yet ended
     QThreadPool pool_;
 };
 

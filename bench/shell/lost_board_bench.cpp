@@ -84,7 +84,8 @@ void Idle(int64_t ms) {
 }
 
 // Takes in the result of every check started, without letting the thread wait: a blocked thread
-// cools down like a pause, which would slow only the option that starts checks.
+// cools down like a pause, which would slow only the option that starts checks; and the pool keeps
+// its thread, as it does in play.
 void Drain(tarnwick::LostBoardWatch& watch) {
     do QCoreApplication::sendPostedEvents(&watch, QEvent::MetaCall);
     while (watch.Checking());
