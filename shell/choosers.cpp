@@ -51,6 +51,19 @@ std::vector<ChooserEntry> EntriesOf(const FileList& list) {
     return entries;
 }
 
+// Says an entry by its name, with "cannot be read" on a line of its own when its picture cannot
+// be made; spoken on one line.
+ChooserDialog::Describer NameDescriber(const std::vector<ChooserEntry>& entries) {
+    std::vector<QString> names;
+    for (const ChooserEntry& e : entries) names.push_back(e.name);
+    return [names](int i, const ChooserPicture* p, QString& text, QString& spoken) {
+        text = names[static_cast<size_t>(i)];
+        if (p && !p->readable) text += QLatin1Char('\n') + ChooserText::tr("cannot be read");
+        spoken = text;
+        spoken.replace(QLatin1Char('\n'), QStringLiteral(", "));
+    };
+}
+
 }  // namespace
 
 QString RecordText(const LayoutRecord* r) {
@@ -120,14 +133,7 @@ std::unique_ptr<ChooserDialog> MakeLayoutChooser(const GameState& g, const FileL
 std::unique_ptr<ChooserDialog> MakeTilesetChooser(const GameState& g, const FileLists& lists, double ratio,
                                                   QWidget* parent) {
     std::vector<ChooserEntry> entries = EntriesOf(lists.tilesets);
-    std::vector<QString> names;
-    for (const ChooserEntry& e : entries) names.push_back(e.name);
-    auto describer = [names](int i, const ChooserPicture* p, QString& text, QString& spoken) {
-        text = names[static_cast<size_t>(i)];
-        if (p && !p->readable) text += QLatin1Char('\n') + ChooserText::tr("cannot be read");
-        spoken = text;
-        spoken.replace(QLatin1Char('\n'), QStringLiteral(", "));
-    };
+    const ChooserDialog::Describer describer = NameDescriber(entries);
     const std::vector<std::string> files = lists.tilesets.files;
     // As wide as the widest row of faces that the bundled sets have, and as high.
     const QSize row(TilesetFacesShown * 90, 112);
@@ -156,14 +162,7 @@ std::unique_ptr<ChooserDialog> MakeBackgroundChooser(const GameState& g, const F
     std::vector<ChooserEntry> entries = EntriesOf(lists.backgrounds);
     // The menu's "&None" as the last entry: the board on black.
     entries.push_back({ChooserText::tr("None"), cmd::NoBackground});
-    std::vector<QString> names;
-    for (const ChooserEntry& e : entries) names.push_back(e.name);
-    auto describer = [names](int i, const ChooserPicture* p, QString& text, QString& spoken) {
-        text = names[static_cast<size_t>(i)];
-        if (p && !p->readable) text += QLatin1Char('\n') + ChooserText::tr("cannot be read");
-        spoken = text;
-        spoken.replace(QLatin1Char('\n'), QStringLiteral(", "));
-    };
+    const ChooserDialog::Describer describer = NameDescriber(entries);
     std::vector<std::string> files = lists.backgrounds.files;
     files.emplace_back();
     const std::string tileset = g.tilesetPath, faces = g.tilesetImagePath;
